@@ -2,9 +2,9 @@
 
 #include "colours.h"
 #include "fixture.h"
-#include "morv_prazno.h"
-#include "ovalshape.h"
+#include "ovalbar.h"
 #include "picturebox.h"
+#include "testwindow.h"
 #include "textbox.h"
 #include "twips.h"
 
@@ -13,34 +13,67 @@
 #include <QRadioButton>
 #include <QtTest>
 
-// The test window on a given content and given random draws, shown offscreen.
+// The test window on a given test and given random draws, shown offscreen.
+// Controls are found by the object names of their places in the window.
 class Session
 {
 public:
-    Session(const ContentSource &content, const QList<double> &draws)
-        : window(content, Draws(draws))
+    Session(const Test &test, const QList<double> &draws) : window(test, Draws(draws))
     {
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             qFatal("the test window did not appear");
     }
 
+    template <typename Control = QWidget> Control *control(const QString &name) const
+    {
+        auto *found = window.findChild<Control *>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+
+    QPushButton *nextButton() const { return control<QPushButton>(u"Command1(0)"_s); }
+    QPushButton *backButton() const { return control<QPushButton>(u"Command1(1)"_s); }
+    QPushButton *gradeButton() const { return control<QPushButton>(u"Command2(0)"_s); }
+    QPushButton *reviewNextButton() const { return control<QPushButton>(u"Command2(1)"_s); }
+    QPushButton *reviewBackButton() const { return control<QPushButton>(u"Command2(2)"_s); }
+    QLabel *titleLabel() const { return control<QLabel>(u"Label1(0)"_s); }
+    QLabel *scoreLabel() const { return control<QLabel>(u"Label1(1)"_s); }
+    QLabel *counterLabel() const { return control<QLabel>(u"Label1(2)"_s); }
+    QLabel *verdictLabel() const { return control<QLabel>(u"Label1(3)"_s); }
+    TextBox *helpBox() const { return control<TextBox>(u"Text1(0)"_s); }
+    TextBox *questionBox() const { return control<TextBox>(u"Text2(0)"_s); }
+    TextBox *answerBox(int option) const
+    {
+        return control<TextBox>(u"Text2(%1)"_s.arg(option + 1));
+    }
+    TextBox *phraseLine() const { return control<TextBox>(u"Text2(6)"_s); }
+    QRadioButton *option(int i) const { return control<QRadioButton>(u"Option1(%1)"_s.arg(i)); }
+    PictureBox *statusStrip() const { return control<PictureBox>(u"Picture1"_s); }
+    PictureBox *pictureBox() const { return control<PictureBox>(u"Picture2"_s); }
+    OvalBar *positionBar() const { return control<OvalBar>(u"Shape1"_s); }
+    OvalBar *answeredBar() const { return control<OvalBar>(u"Shape2"_s); }
+    QAction *exitAction() const { return control<QAction>(u"izhod"_s); }
+    QAction *authorAction() const { return control<QAction>(u"autor"_s); }
+
     const TestRun &run() const { return window.run(); }
-    int slot() const { return run().CurrentSlot; }
+    int slot() const { return run().currentSlot(); }
+    const Slot &slotRecord(int s) const { return run().slotAt(s); }
 
     // Clicks as the learner does.
-    void next() { QTest::mouseClick(window.Command1[0], Qt::LeftButton); }
-    void back() { QTest::mouseClick(window.Command1[1], Qt::LeftButton); }
-    void grade() { QTest::mouseClick(window.Command2[0], Qt::LeftButton); }
-    void reviewNext() { QTest::mouseClick(window.Command2[1], Qt::LeftButton); }
-    void reviewBack() { QTest::mouseClick(window.Command2[2], Qt::LeftButton); }
-    void choose(int option) { QTest::mouseClick(window.Option1[option], Qt::LeftButton); }
+    void next() { QTest::mouseClick(nextButton(), Qt::LeftButton); }
+    void back() { QTest::mouseClick(backButton(), Qt::LeftButton); }
+    void grade() { QTest::mouseClick(gradeButton(), Qt::LeftButton); }
+    void reviewNext() { QTest::mouseClick(reviewNextButton(), Qt::LeftButton); }
+    void reviewBack() { QTest::mouseClick(reviewBackButton(), Qt::LeftButton); }
+    void choose(int i) { QTest::mouseClick(option(i), Qt::LeftButton); }
 
     // Chooses, on the slot on screen, the option that shows `text`.
     void chooseText(const QString &text)
     {
         for (int i = 0; i < 5; ++i) {
-            if (window.Option1[i]->isVisible() && window.Text2[i + 1]->text() == text)
+            if (option(i)->isVisible() && answerBox(i)->text() == text)
                 return choose(i);
         }
         qFatal("no option shows %s", qPrintable(text));
@@ -50,9 +83,9 @@ public:
     QStringList shownChoices() const
     {
         QStringList texts;
-        for (int j = 1; j <= 5; ++j) {
-            if (window.Text2[j]->isVisible())
-                texts.append(window.Text2[j]->text());
+        for (int i = 0; i < 5; ++i) {
+            if (answerBox(i)->isVisible())
+                texts.append(answerBox(i)->text());
         }
         return texts;
     }
@@ -61,14 +94,37 @@ public:
     int checkedOption() const
     {
         for (int i = 0; i < 5; ++i) {
-            if (window.Option1[i]->isChecked())
+            if (option(i)->isChecked())
                 return i;
         }
         return -1;
     }
 
-    QColor strip() const { return BackColour(window.Picture1); }
-    QString counter() const { return window.Label1[2]->text(); }
+    // Per slot: the chosen option, -1 for none.
+    QList<int> chosenOptions() const
+    {
+        QList<int> chosen;
+        for (int s = 0; s < run().questionCount(); ++s)
+            chosen.append(run().slotAt(s).chosenOption.value_or(-1));
+        return chosen;
+    }
 
-    MORV_Prazno window;
+    // Per slot: 1 right, 0 wrong, -1 no choice.
+    QList<int> verdicts() const
+    {
+        QList<int> verdicts;
+        for (int s = 0; s < run().questionCount(); ++s)
+            verdicts.append(verdictNumber(run().slotAt(s).verdict));
+        return verdicts;
+    }
+
+    static int verdictNumber(Verdict verdict)
+    {
+        return verdict == Verdict::Right ? 1 : verdict == Verdict::Wrong ? 0 : -1;
+    }
+
+    QColor strip() const { return backColour(statusStrip()); }
+    QString counter() const { return counterLabel()->text(); }
+
+    TestWindow window;
 };
