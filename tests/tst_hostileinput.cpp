@@ -318,7 +318,7 @@ void tst_HostileInput::swappedFileIsNeverFollowed()
         QCOMPARE(::symlink(QFile::encodeName(outsideGift).constData(), other.constData()), 0);
     }
 
-    constexpr int Reads = 300;
+    constexpr int Reads = 1000;
     std::atomic<bool> stop = false;
     std::atomic<bool> done = false;
     std::atomic<bool> readOutside = false;
