@@ -147,8 +147,11 @@ InputFolder::Listing InputFolder::list() const
         return {{}, fault};
     }
     Listing listing;
-    errno = 0;
-    while (const dirent *entry = ::readdir(dir)) {
+    for (;;) {
+        errno = 0; // the end of the listing and a failure look alike but for errno
+        const dirent *entry = ::readdir(dir);
+        if (!entry)
+            break;
         if (entry->d_name[0] == '.')
             continue;
         struct stat status;
