@@ -119,7 +119,7 @@ int main(int argc, char *argv[])
     // Seeded from the clock, so that every start draws a new arrangement.
     QRandomGenerator generator(quint32(QDateTime::currentMSecsSinceEpoch()));
     TestWindow window(
-        folder ? *folder->test() : BuiltinTest(),
+        folder ? *folder->test() : builtinTest(),
         [&generator] { return generator.generateDouble(); },
         folder ? PictureBook(folder->pictures()) : PictureBook());
     folder.reset();

@@ -62,7 +62,7 @@ int main(int argc, char *argv[])
     // A fixed seed, so that every run paints the same arrangement.
     QRandomGenerator generator(1);
     TestWindow window(
-        folder ? *folder->test() : BuiltinTest(),
+        folder ? *folder->test() : builtinTest(),
         [&generator] { return generator.generateDouble(); },
         folder ? PictureBook(folder->pictures()) : PictureBook());
     folder.reset();

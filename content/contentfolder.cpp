@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
-#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTranslator>

@@ -531,7 +531,7 @@ void tst_ContentReader::questionLimitsAllowTheirEdges()
     QVERIFY(compiled.finished);
     QCOMPARE(compiled.errors, QString());
     QCOMPARE(compiled.exitCode, 0);
-    QVERIFY(readFile(output).contains("Test BuiltinTest()"));
+    QVERIFY(readFile(output).contains("Test builtinTest()"));
     const Ran checked = check(content);
     QCOMPARE(checked.errors, QString());
     QCOMPARE(checked.exitCode, 0);
@@ -724,7 +724,7 @@ void tst_ContentReader::builtinQuestions()
     QFETCH(QStringList, explanation);
     QFETCH(QString, picture);
 
-    const Test test = BuiltinTest();
+    const Test test = builtinTest();
     QCOMPARE(test.questions.size(), 4);
     const Question &question = test.questions[index];
     QCOMPARE(QStringList{question.text} + question.choices, rows);
@@ -742,13 +742,13 @@ void tst_ContentReader::builtinSettingsAreVerbatim()
                                u"Проба - малък тест"_s,
                                u"Дава описание - 1"_s,
                                u"Дава обяснения - 1 "_s};
-    QCOMPARE(BuiltinTest().settings.rows(), expected);
+    QCOMPARE(builtinTest().settings.rows(), expected);
 }
 
 void tst_ContentReader::builtinPicturesLoad()
 {
     // Each resource is the picture from the folder, not just some picture.
-    const Test test = BuiltinTest();
+    const Test test = builtinTest();
     const QString pictures = Fixtures + u"/good/pictures/"_s;
     for (const auto &[index, file] : {std::pair{0, u"01.jpg"_s}, std::pair{2, u"3.jpg"_s}}) {
         const QImage resource(test.questions.value(index).picture);
@@ -764,7 +764,7 @@ void tst_ContentReader::folderReadsAsTheBuildCompiles()
     const ContentFolder read(Fixtures + u"/good"_s);
     QVERIFY2(read.test(), qPrintable(diagnosticsOf(read).join(u'\n')));
     const Test &loaded = *read.test();
-    const Test builtin = BuiltinTest();
+    const Test builtin = builtinTest();
     QCOMPARE(loaded.settings.rows(), builtin.settings.rows());
     QCOMPARE(loaded.questions.size(), builtin.questions.size());
     for (qsizetype q = 0; q < loaded.questions.size(); ++q) {

@@ -28,7 +28,7 @@ private:
 
 void tst_ShippedContent::initTestCase()
 {
-    content = BuiltinTest();
+    content = builtinTest();
     QCOMPARE(content.questions.size(), 20);
 }
 

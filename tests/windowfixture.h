@@ -21,7 +21,7 @@ class Session
 {
 public:
     Session(const Test &test, const QList<double> &draws, PictureBook pictures = {})
-        : Session(test, Draws(draws), std::move(pictures))
+        : Session(test, givenDraws(draws), std::move(pictures))
     {
     }
     Session(const Test &test, const RandomSource &random, PictureBook pictures = {})

@@ -47,7 +47,7 @@ public:
     TestWindow(const Test &test, const RandomSource &random, PictureBook pictures = {},
                QWidget *parent = nullptr);
 
-    const TestRun &run() const { return testRun; }
+    const TestRun &run() const { return m_run; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -81,31 +81,30 @@ private:
     void setStrip(quint32 colour, const QString &meaning);
     void markOption(int option, quint32 colour);
 
-    TestRun testRun;
-    PictureBook pictures;
+    TestRun m_run;
+    PictureBook m_pictures;
 
-    QPushButton *nextButton = nullptr;
-    QPushButton *backButton = nullptr;
-    QPushButton *gradeButton = nullptr;
-    QPushButton *reviewNextButton = nullptr;
-    QPushButton *reviewBackButton = nullptr;
-    QLabel *titleLabel = nullptr;
-    QLabel *scoreLabel = nullptr;
-    QLabel *counterLabel = nullptr;
-    QLabel *verdictLabel = nullptr;
-    QLabel *stripCaption = nullptr;
-    TextBox *questionBox = nullptr;
-    std::array<TextBox *, OptionCount> answerBoxes{};
-    QFrame *optionFrame = nullptr;
-    std::array<QRadioButton *, OptionCount> optionButtons{};
-    QButtonGroup *optionGroup = nullptr;
-    TextBox *phraseLine = nullptr;
-    PictureBox *statusStrip = nullptr;
-    OvalBar *positionBar = nullptr;
-    OvalBar *answeredBar = nullptr;
-    PictureBox *pictureBox = nullptr;
-    TextBox *helpBox = nullptr;
-    TextBox *noteBox = nullptr; // part of the design, never shown
-    QAction *exitAction = nullptr;
-    QAction *authorAction = nullptr;
+    QPushButton *m_nextButton = nullptr;
+    QPushButton *m_backButton = nullptr;
+    QPushButton *m_gradeButton = nullptr;
+    QPushButton *m_reviewNextButton = nullptr;
+    QPushButton *m_reviewBackButton = nullptr;
+    QLabel *m_titleLabel = nullptr;
+    QLabel *m_scoreLabel = nullptr;
+    QLabel *m_counterLabel = nullptr;
+    QLabel *m_verdictLabel = nullptr;
+    QLabel *m_stripCaption = nullptr;
+    TextBox *m_questionBox = nullptr;
+    std::array<TextBox *, OptionCount> m_answerBoxes{};
+    QFrame *m_optionFrame = nullptr;
+    std::array<QRadioButton *, OptionCount> m_optionButtons{};
+    QButtonGroup *m_optionGroup = nullptr;
+    TextBox *m_phraseLine = nullptr;
+    PictureBox *m_statusStrip = nullptr;
+    OvalBar *m_positionBar = nullptr;
+    OvalBar *m_answeredBar = nullptr;
+    PictureBox *m_pictureBox = nullptr;
+    TextBox *m_helpBox = nullptr;
+    QAction *m_exitAction = nullptr;
+    QAction *m_authorAction = nullptr;
 };
