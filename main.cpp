@@ -85,7 +85,7 @@ int main(int argc, char *argv[])
     QApplication::setStyle(u"Fusion"_s);
     QApplication::setWindowIcon(QIcon(u":/window/icon/izpit.png"_s));
     // Lets the desktop match the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(u"example.izpit.Izpit"_s);
+    QGuiApplication::setDesktopFileName(QStringLiteral(IZPIT_APP_ID));
     QTranslator messages;
     ContentFolder::installTranslator(messages);
     const CommandLine command(app.arguments());

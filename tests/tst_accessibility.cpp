@@ -201,7 +201,7 @@ void tst_Accessibility::treeFollowsTheDisplays()
     for (auto it = names.cbegin(); it != names.cend(); ++it)
         QCOMPARE(accessible(session.control(it.key()))->text(QAccessible::Name), it.value());
     QStringList shown;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < Test::MaxChoices; ++i) {
         if (session.option(i)->isVisible())
             shown.append(accessible(session.option(i))->text(QAccessible::Description));
     }

@@ -156,7 +156,7 @@ void tst_QuestionDisplay::stateAtStart()
         QVERIFY(box->isReadOnly());
         QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < Test::MaxChoices; ++i) {
         QCOMPARE(session.option(i)->parentWidget(), session.control(u"Frame1"_s));
         QVERIFY(session.option(i)->isEnabled());
     }
@@ -186,7 +186,7 @@ void tst_QuestionDisplay::phraseLineAtStart()
 
 void tst_QuestionDisplay::tabOrder()
 {
-    Session session(numbered(3, switches(), 5), {0.1, 0, 0, 0, 0});
+    Session session(numbered(3, switches(), Test::MaxChoices), {0.1, 0, 0, 0, 0});
     QList<QWidget *> expected;
     for (const char *name :
          {"Text1(0)",    "Text2(0)",    "Text2(1)",    "Text2(2)",    "Text2(3)",
@@ -254,7 +254,7 @@ void tst_QuestionDisplay::slotsOfTheTest()
     QCOMPARE(session.slot(), slot);
     QCOMPARE(session.questionBox()->text(), question);
     QCOMPARE(session.shownChoices(), choices);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < Test::MaxChoices; ++i) {
         QCOMPARE(session.option(i)->isVisible(), i < choices.size());
         QCOMPARE(session.answerBox(i)->isVisible(), i < choices.size());
     }

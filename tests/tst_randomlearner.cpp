@@ -37,7 +37,7 @@ public:
         case 2: {
             // Any option button the learner can see, enabled or not.
             QList<int> visible;
-            for (int i = 0; i < 5; ++i) {
+            for (int i = 0; i < Test::MaxChoices; ++i) {
                 if (session.option(i)->isVisible())
                     visible.append(i);
             }
@@ -70,7 +70,7 @@ public:
             return QKeySequence(key).toString();
         }
         default:
-            QTest::keyClick(&session.window, Qt::Key(Qt::Key_1 + random.bounded(5)));
+            QTest::keyClick(&session.window, Qt::Key(Qt::Key_1 + random.bounded(Test::MaxChoices)));
             return u"digit"_s;
         }
     }

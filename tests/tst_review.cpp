@@ -23,7 +23,7 @@ void answerAndGrade(Session &session, const QString &pattern)
 QString optionColours(const Session &session)
 {
     QString colours;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < Test::MaxChoices; ++i) {
         if (!session.option(i)->isVisible())
             continue;
         const QColor colour = backColour(session.option(i));
@@ -255,7 +255,7 @@ void tst_Review::gradingLocksTheTest()
     QVERIFY(!session.gradeButton()->isEnabled());
     QVERIFY(!session.nextButton()->isVisible());
     QVERIFY(!session.backButton()->isVisible());
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < Test::MaxChoices; ++i)
         QVERIFY(!session.option(i)->isEnabled());
     QCOMPARE(session.scoreLabel()->text(), u"Резултат: 1/3 = 33%"_s);
 

@@ -95,7 +95,7 @@ public:
     // Chooses, on the slot on screen, the option that shows `text`.
     void chooseText(const QString &text)
     {
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < Test::MaxChoices; ++i) {
             if (option(i)->isVisible() && answerBox(i)->text() == text)
                 return choose(i);
         }
@@ -106,7 +106,7 @@ public:
     QStringList shownChoices() const
     {
         QStringList texts;
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < Test::MaxChoices; ++i) {
             if (answerBox(i)->isVisible())
                 texts.append(answerBox(i)->text());
         }
@@ -116,7 +116,7 @@ public:
     // The index of the checked option button, or -1.
     int checkedOption() const
     {
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < Test::MaxChoices; ++i) {
             if (option(i)->isChecked())
                 return i;
         }

@@ -51,5 +51,5 @@ QString helpText(const HelpTopics &topics)
 
 QString webAddress()
 {
-    return u"www.izpit.example"_s;
+    return QStringLiteral(IZPIT_WEB_ADDRESS);
 }

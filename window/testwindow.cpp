@@ -27,21 +27,21 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // Names a control by its place in the layout and puts it there.
-template <typename Control> Control *place(Control *control, const QString &name)
+template <typename Control> Control *place(Control *control, Place place)
 {
-    control->setObjectName(name);
-    control->setGeometry(placeOf(name));
+    control->setObjectName(objectNameOf(place));
+    control->setGeometry(placeOf(place));
     return control;
 }
 
-QPushButton *button(QWidget *parent, const QString &name, const QString &caption, quint32 colour)
+QPushButton *button(QWidget *parent, Place name, const QString &caption, quint32 colour)
 {
     auto *control = place(new QPushButton(caption, parent), name);
     setBackColour(control, colour);
     return control;
 }
 
-QLabel *label(QWidget *parent, const QString &name, const QString &caption)
+QLabel *label(QWidget *parent, Place name, const QString &caption)
 {
     auto *control = place(new QLabel(caption, parent), name);
     // A label shows its text as written: a test's title is the author's text,
@@ -52,14 +52,14 @@ QLabel *label(QWidget *parent, const QString &name, const QString &caption)
     return control;
 }
 
-TextBox *textBox(QWidget *parent, const QString &name, const QString &text)
+TextBox *textBox(QWidget *parent, Place name, const QString &text)
 {
     auto *control = place(new TextBox(parent), name);
     control->setText(text);
     return control;
 }
 
-OvalBar *ovalBar(QWidget *parent, const QString &name, quint32 first, quint32 second)
+OvalBar *ovalBar(QWidget *parent, Place name, quint32 first, quint32 second)
 {
     return place(new OvalBar(fromBgr(first), fromBgr(second), parent), name);
 }
@@ -109,48 +109,47 @@ void TestWindow::createControls()
     client->setFixedSize(clientSize());
     setCentralWidget(client);
 
-    m_nextButton = button(client, u"Command1(0)"_s, u"Напред"_s, Colour::Orange);
-    m_reviewNextButton = button(client, u"Command2(1)"_s, u"Напред"_s, Colour::Blue);
-    m_titleLabel = label(client, u"Label1(0)"_s, u"Заглавие на теста"_s);
+    m_nextButton = button(client, Place::NextButton, u"Напред"_s, Colour::Orange);
+    m_reviewNextButton = button(client, Place::ReviewNextButton, u"Напред"_s, Colour::Blue);
+    m_titleLabel = label(client, Place::TitleLabel, u"Заглавие на теста"_s);
     m_titleLabel->setAlignment(Qt::AlignCenter);
-    m_backButton = button(client, u"Command1(1)"_s, u"Назад"_s, Colour::DarkOrange);
-    m_reviewBackButton = button(client, u"Command2(2)"_s, u"Назад"_s, Colour::Blue);
-    m_questionBox = textBox(client, u"Text2(0)"_s, u"Текст на задавания въпрос\r\n"_s);
+    m_backButton = button(client, Place::BackButton, u"Назад"_s, Colour::DarkOrange);
+    m_reviewBackButton = button(client, Place::ReviewBackButton, u"Назад"_s, Colour::Blue);
+    m_questionBox = textBox(client, Place::QuestionBox, u"Текст на задавания въпрос\r\n"_s);
     m_questionBox->setAccessibleName(u"Въпрос"_s);
-    for (int i = 0; i < OptionCount; ++i) {
-        m_answerBoxes[i] = textBox(client, u"Text2(%1)"_s.arg(i + 1), u"Отговор %1"_s.arg(i + 1));
+    for (int i = 0; i < Test::MaxChoices; ++i) {
+        m_answerBoxes[i] = textBox(client, answerBox(i), u"Отговор %1"_s.arg(i + 1));
         m_answerBoxes[i]->setAccessibleName(u"Отговор %1"_s.arg(QChar(u'A' + i)));
     }
 
-    m_optionFrame = place(new QFrame(client), u"Frame1"_s);
+    m_optionFrame = place(new QFrame(client), Place::OptionFrame);
     m_optionFrame->setAutoFillBackground(true);
     setBackColour(m_optionFrame, Colour::Blue);
     m_optionGroup = new QButtonGroup(this);
-    for (int i = 0; i < OptionCount; ++i) {
-        m_optionButtons[i] =
-            place(new QRadioButton(u"Отговор %1"_s.arg(QChar(u'A' + i)), m_optionFrame),
-                  u"Option1(%1)"_s.arg(i));
+    for (int i = 0; i < Test::MaxChoices; ++i) {
+        m_optionButtons[i] = place(
+            new QRadioButton(u"Отговор %1"_s.arg(QChar(u'A' + i)), m_optionFrame), optionButton(i));
         m_optionButtons[i]->setAutoFillBackground(true);
         setBackColour(m_optionButtons[i], Colour::Green);
         m_optionGroup->addButton(m_optionButtons[i], i);
     }
 
-    m_stripCaption = label(client, u"Label1(4)"_s, u"Въведен отговор: "_s);
-    m_statusStrip = place(new PictureBox(client), u"Picture1"_s);
+    m_stripCaption = label(client, Place::StripCaption, u"Въведен отговор: "_s);
+    m_statusStrip = place(new PictureBox(client), Place::StatusStrip);
     m_statusStrip->setAccessibleRole(QAccessible::StatusBar);
     m_phraseLine =
-        textBox(client, u"Text2(6)"_s, u"При посочен отговор се извежда цялата фраза.\r\n"_s);
+        textBox(client, Place::PhraseLine, u"При посочен отговор се извежда цялата фраза.\r\n"_s);
     m_phraseLine->setAccessibleName(u"Фраза"_s);
-    m_positionBar = ovalBar(client, u"Shape1"_s, Colour::Green, Colour::Cyan);
-    m_answeredBar = ovalBar(client, u"Shape2"_s, Colour::Orange, Colour::Yellow);
-    m_gradeButton = button(client, u"Command2(0)"_s, u"Оценяване"_s, Colour::Blue);
-    m_counterLabel = label(client, u"Label1(2)"_s, u"Въведени отговори: "_s);
-    m_verdictLabel = label(client, u"Label1(3)"_s, u"Тото: "_s);
-    m_scoreLabel = label(client, u"Label1(1)"_s, u"Резултат: "_s);
-    m_pictureBox = place(new PictureBox(client), u"Picture2"_s);
+    m_positionBar = ovalBar(client, Place::PositionBar, Colour::Green, Colour::Cyan);
+    m_answeredBar = ovalBar(client, Place::AnsweredBar, Colour::Orange, Colour::Yellow);
+    m_gradeButton = button(client, Place::GradeButton, u"Оценяване"_s, Colour::Blue);
+    m_counterLabel = label(client, Place::CounterLabel, u"Въведени отговори: "_s);
+    m_verdictLabel = label(client, Place::VerdictLabel, u"Тото: "_s);
+    m_scoreLabel = label(client, Place::ScoreLabel, u"Резултат: "_s);
+    m_pictureBox = place(new PictureBox(client), Place::PictureBox);
     setBackColour(m_pictureBox, Colour::LightBlue);
     const Settings &settings = m_run.settings();
-    m_helpBox = textBox(client, u"Text1(0)"_s,
+    m_helpBox = textBox(client, Place::HelpBox,
                         helpText({settings.phraseMode(), settings.showsConsistencyVerdict(),
                                   settings.showsExplanations(), settings.reviewNavigation()}));
     m_helpBox->setAccessibleName(u"Помощ и обяснения"_s);
@@ -169,7 +168,7 @@ void TestWindow::createControls()
     for (QWidget *hidden :
          std::initializer_list<QWidget *>{m_reviewNextButton, m_reviewBackButton, m_verdictLabel})
         hidden->hide();
-    for (int i = 0; i < OptionCount; ++i) {
+    for (int i = 0; i < Test::MaxChoices; ++i) {
         m_answerBoxes[i]->hide();
         m_optionButtons[i]->hide();
     }
@@ -206,7 +205,7 @@ void TestWindow::setTabOrder()
 // The keys act wherever the focus is, the read-only text boxes included.
 void TestWindow::createKeys()
 {
-    for (int i = 0; i < OptionCount; ++i) {
+    for (int i = 0; i < Test::MaxChoices; ++i) {
         // Every keyboard layout types the digits; the letters need a Latin
         // one, and count in either case.
         const auto letter = Qt::Key(Qt::Key_A + i);
@@ -336,7 +335,7 @@ void TestWindow::showSlot()
     m_questionBox->setText(m_run.shownQuestion().text);
     showChoices();
     m_run.locateCorrectPosition();
-    for (int i = 0; i < OptionCount; ++i)
+    for (int i = 0; i < Test::MaxChoices; ++i)
         deselect(i);
     selectRecordedChoice();
     if (m_run.slotAt(m_run.currentSlot()).verdict != Verdict::None)
@@ -351,7 +350,7 @@ void TestWindow::showReviewSlot()
     const Slot &slot = m_run.slotAt(m_run.currentSlot());
     updateProgress();
     m_questionBox->setText(m_run.shownQuestion().text);
-    for (int i = 0; i < OptionCount; ++i) {
+    for (int i = 0; i < Test::MaxChoices; ++i) {
         deselect(i);
         setBackColour(m_optionButtons[i], Colour::LightBlue);
     }
@@ -397,7 +396,7 @@ void TestWindow::showReviewSlot()
 void TestWindow::showChoices()
 {
     const int count = m_run.shownChoiceCount();
-    for (int i = 0; i < OptionCount; ++i) {
+    for (int i = 0; i < Test::MaxChoices; ++i) {
         const bool shown = i < count;
         m_answerBoxes[i]->setVisible(shown);
         m_optionButtons[i]->setVisible(shown);

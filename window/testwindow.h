@@ -42,8 +42,6 @@ class TestWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    static constexpr int OptionCount = 5;
-
     TestWindow(const Test &test, const RandomSource &random, PictureBook pictures = {},
                QWidget *parent = nullptr);
 
@@ -95,9 +93,9 @@ private:
     QLabel *m_verdictLabel = nullptr;
     QLabel *m_stripCaption = nullptr;
     TextBox *m_questionBox = nullptr;
-    std::array<TextBox *, OptionCount> m_answerBoxes{};
+    std::array<TextBox *, Test::MaxChoices> m_answerBoxes{};
     QFrame *m_optionFrame = nullptr;
-    std::array<QRadioButton *, OptionCount> m_optionButtons{};
+    std::array<QRadioButton *, Test::MaxChoices> m_optionButtons{};
     QButtonGroup *m_optionGroup = nullptr;
     TextBox *m_phraseLine = nullptr;
     PictureBox *m_statusStrip = nullptr;
