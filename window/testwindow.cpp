@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStyle>
 
 using namespace Qt::Literals::StringLiterals;
@@ -265,8 +266,8 @@ void TestWindow::back()
     showSlot();
 }
 
-// The option button `option` has become selected, by the learner or by a
-// display putting a recorded choice back.
+// The option button `option` has been selected, by the learner or by a display
+// putting a recorded choice back (selectRecordedChoice).
 void TestWindow::recordChoice(int option)
 {
     if (m_run.recordChoice(option))
@@ -408,12 +409,18 @@ void TestWindow::showChoices()
     }
 }
 
-// Checks the recorded choice's option button, which records it again through
-// the button group, nested in the display.
+// Checks the recorded choice's option button and records the choice again, as
+// a click on the button would. The check itself records nothing.
 void TestWindow::selectRecordedChoice()
 {
-    if (const std::optional<int> chosen = m_run.slotAt(m_run.currentSlot()).chosenOption)
+    const std::optional<int> chosen = m_run.slotAt(m_run.currentSlot()).chosenOption;
+    if (!chosen)
+        return;
+    {
+        const QSignalBlocker quiet(m_optionGroup);
         m_optionButtons[*chosen]->setChecked(true);
+    }
+    recordChoice(*chosen);
 }
 
 void TestWindow::showQuestionPicture()

@@ -25,10 +25,10 @@ class TextBox;
 // of the window (next, back, recordChoice, grade, reviewNext, reviewBack) that
 // asks the run to change and then redraws from the run: showSlot during the
 // test, showReviewSlot after grading. The controls only show the run's state.
-// Handlers nest: when a display puts a recorded choice back on screen it
-// checks that option button, and the button group's notification runs
-// recordChoice inside the display, also in the review where the buttons are
-// disabled; the display's later steps then override what it set.
+// When a display puts a recorded choice back on screen it checks that option
+// button quietly and records the choice again itself, as a click would (also
+// in the review, where the buttons are disabled); the display's later steps
+// then override what recording set.
 //
 // Every control carries the name of its place in the window's layout as its
 // object name ("Command1(0)", "Option1(3)"), see layout.cpp.
