@@ -14,7 +14,6 @@
 #include <QRandomGenerator>
 #include <QTimer>
 
-#include <cstdio>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -54,8 +53,7 @@ int main(int argc, char *argv[])
     if (argc > 1) {
         folder.emplace(app.arguments().at(1));
         if (!folder->test()) {
-            for (const Diagnostic &diagnostic : folder->diagnostics())
-                std::fprintf(stderr, "%s\n", qPrintable(diagnostic.toString()));
+            printDiagnostics(folder->diagnostics());
             return 1;
         }
     }

@@ -1,4 +1,3 @@
-#include "qttranslation.h"
 #include "windowfixture.h"
 
 #include <QAccessible>
@@ -212,7 +211,6 @@ void tst_Accessibility::treeFollowsTheDisplays()
 // window's language.
 void tst_Accessibility::qtStringsInBulgarian()
 {
-    QVERIFY(installQtTranslation(qApp));
     Session session(accessibilityContent(), AccessibilityDraws);
     const std::unique_ptr<QMenu> menu(session.questionBox()->createStandardContextMenu());
     QStringList texts;

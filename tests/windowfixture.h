@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bulgarian.h"
 #include "colours.h"
 #include "fixture.h"
 #include "ovalbar.h"

@@ -69,13 +69,13 @@ QString verdictCaption(TestRun::Consistency consistency)
 {
     switch (consistency) {
     case TestRun::Consistency::Alike:
-        return u"Проверка - Да"_s;
+        return TestWindow::tr("Check - yes");
     case TestRun::Consistency::Different:
-        return u"Вероятно!"_s;
+        return TestWindow::tr("Probably!");
     case TestRun::Consistency::Partial:
         break;
     }
-    return u"Частично!"_s;
+    return TestWindow::tr("Partly!");
 }
 
 } // namespace
@@ -89,9 +89,12 @@ TestWindow::TestWindow(const Test &test, const RandomSource &random, PictureBook
     startUp();
 }
 
+// The controls stand in the order they are made, from the top of the window
+// down, which is also the order that decides which of two overlapping ones
+// is drawn on top.
 void TestWindow::createControls()
 {
-    setWindowTitle(webAddress() + u" - Изпит: тест с един верен отговор"_s);
+    setWindowTitle(tr("%1 - Izpit: a test with one right answer").arg(webAddress()));
     setFont(windowFont());
     // The review disables the option buttons and Grade on red, green and blue
     // backgrounds, where the usual grey of a disabled caption can hardly be read.
@@ -99,80 +102,19 @@ void TestWindow::createControls()
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
         captions.setColor(QPalette::Disabled, role, fromBgr(Colour::DisabledCaption));
     setPalette(captions);
-    m_exitAction = menuBar()->addAction(u"Изход"_s, this, &TestWindow::exitProgram);
-    m_exitAction->setObjectName(u"izhod"_s);
-    m_authorAction = menuBar()->addAction(u"Автор"_s, this, &TestWindow::showAuthor);
-    m_authorAction->setObjectName(u"autor"_s);
+    createMenu();
 
     auto *client = new QWidget(this);
     client->setAutoFillBackground(true);
     setBackColour(client, Colour::LightBlue);
     client->setFixedSize(clientSize());
     setCentralWidget(client);
-
-    m_nextButton = button(client, Place::NextButton, u"Напред"_s, Colour::Orange);
-    m_reviewNextButton = button(client, Place::ReviewNextButton, u"Напред"_s, Colour::Blue);
-    m_titleLabel = label(client, Place::TitleLabel, u"Заглавие на теста"_s);
-    m_titleLabel->setAlignment(Qt::AlignCenter);
-    m_backButton = button(client, Place::BackButton, u"Назад"_s, Colour::DarkOrange);
-    m_reviewBackButton = button(client, Place::ReviewBackButton, u"Назад"_s, Colour::Blue);
-    m_questionBox = textBox(client, Place::QuestionBox, u"Текст на задавания въпрос\r\n"_s);
-    m_questionBox->setAccessibleName(u"Въпрос"_s);
-    for (int i = 0; i < Test::MaxChoices; ++i) {
-        m_answerBoxes[i] = textBox(client, answerBox(i), u"Отговор %1"_s.arg(i + 1));
-        m_answerBoxes[i]->setAccessibleName(u"Отговор %1"_s.arg(QChar(u'A' + i)));
-    }
-
-    m_optionFrame = place(new QFrame(client), Place::OptionFrame);
-    m_optionFrame->setAutoFillBackground(true);
-    setBackColour(m_optionFrame, Colour::Blue);
-    m_optionGroup = new QButtonGroup(this);
-    for (int i = 0; i < Test::MaxChoices; ++i) {
-        m_optionButtons[i] = place(
-            new QRadioButton(u"Отговор %1"_s.arg(QChar(u'A' + i)), m_optionFrame), optionButton(i));
-        m_optionButtons[i]->setAutoFillBackground(true);
-        setBackColour(m_optionButtons[i], Colour::Green);
-        m_optionGroup->addButton(m_optionButtons[i], i);
-    }
-
-    m_stripCaption = label(client, Place::StripCaption, u"Въведен отговор: "_s);
-    m_statusStrip = place(new PictureBox(client), Place::StatusStrip);
-    m_statusStrip->setAccessibleRole(QAccessible::StatusBar);
-    m_phraseLine =
-        textBox(client, Place::PhraseLine, u"При посочен отговор се извежда цялата фраза.\r\n"_s);
-    m_phraseLine->setAccessibleName(u"Фраза"_s);
-    m_positionBar = ovalBar(client, Place::PositionBar, Colour::Green, Colour::Cyan);
-    m_answeredBar = ovalBar(client, Place::AnsweredBar, Colour::Orange, Colour::Yellow);
-    m_gradeButton = button(client, Place::GradeButton, u"Оценяване"_s, Colour::Blue);
-    m_counterLabel = label(client, Place::CounterLabel, u"Въведени отговори: "_s);
-    m_verdictLabel = label(client, Place::VerdictLabel, u"Тото: "_s);
-    m_scoreLabel = label(client, Place::ScoreLabel, u"Резултат: "_s);
-    m_pictureBox = place(new PictureBox(client), Place::PictureBox);
-    setBackColour(m_pictureBox, Colour::LightBlue);
-    const Settings &settings = m_run.settings();
-    m_helpBox = textBox(client, Place::HelpBox,
-                        helpText({settings.phraseMode(), settings.showsConsistencyVerdict(),
-                                  settings.showsExplanations(), settings.reviewNavigation()}));
-    m_helpBox->setAccessibleName(u"Помощ и обяснения"_s);
-
-    connect(m_nextButton, &QPushButton::clicked, this, &TestWindow::next);
-    connect(m_backButton, &QPushButton::clicked, this, &TestWindow::back);
-    connect(m_gradeButton, &QPushButton::clicked, this, &TestWindow::grade);
-    connect(m_reviewNextButton, &QPushButton::clicked, this, &TestWindow::reviewNext);
-    connect(m_reviewBackButton, &QPushButton::clicked, this, &TestWindow::reviewBack);
-    connect(m_optionGroup, &QButtonGroup::idToggled, this, [this](int option, bool checked) {
-        // Setting a button off records nothing.
-        if (checked)
-            recordChoice(option);
-    });
-
-    for (QWidget *hidden :
-         std::initializer_list<QWidget *>{m_reviewNextButton, m_reviewBackButton, m_verdictLabel})
-        hidden->hide();
-    for (int i = 0; i < Test::MaxChoices; ++i) {
-        m_answerBoxes[i]->hide();
-        m_optionButtons[i]->hide();
-    }
+    createMoves(client);
+    createQuestion(client);
+    createProgress(client);
+    createScore(client);
+    createHelp(client);
+    connectActions();
 
     // The buttons and picture boxes mark the keyboard focus so that it shows on
     // their colours; the text boxes show it by their cursor.
@@ -186,6 +128,107 @@ void TestWindow::createControls()
     setTabOrder();
     createKeys();
     setFixedSize(client->width(), client->height() + menuBar()->sizeHint().height());
+}
+
+void TestWindow::createMenu()
+{
+    m_exitAction = menuBar()->addAction(tr("Exit"), this, &TestWindow::exitProgram);
+    m_exitAction->setObjectName(u"izhod"_s);
+    m_authorAction = menuBar()->addAction(tr("Author"), this, &TestWindow::showAuthor);
+    m_authorAction->setObjectName(u"autor"_s);
+}
+
+// The top row: the test's Next and Back, the review's own (hidden until a
+// review that has them), and the title between them.
+void TestWindow::createMoves(QWidget *client)
+{
+    m_nextButton = button(client, Place::NextButton, tr("Next"), Colour::Orange);
+    m_reviewNextButton = button(client, Place::ReviewNextButton, tr("Next"), Colour::Blue);
+    m_reviewNextButton->hide();
+    m_titleLabel = label(client, Place::TitleLabel, tr("Title of the test"));
+    m_titleLabel->setAlignment(Qt::AlignCenter);
+    m_backButton = button(client, Place::BackButton, tr("Back"), Colour::DarkOrange);
+    m_reviewBackButton = button(client, Place::ReviewBackButton, tr("Back"), Colour::Blue);
+    m_reviewBackButton->hide();
+}
+
+// The question, its answer boxes and under them the option buttons that
+// choose them, all hidden until a question shows as many as it has choices.
+void TestWindow::createQuestion(QWidget *client)
+{
+    m_questionBox =
+        textBox(client, Place::QuestionBox, tr("Text of the question asked") + u"\r\n"_s);
+    m_questionBox->setAccessibleName(tr("Question"));
+    for (int i = 0; i < Test::MaxChoices; ++i) {
+        m_answerBoxes[i] = textBox(client, answerBox(i), tr("Answer %1").arg(i + 1));
+        m_answerBoxes[i]->setAccessibleName(tr("Answer %1").arg(QChar(u'A' + i)));
+        m_answerBoxes[i]->hide();
+    }
+
+    m_optionFrame = place(new QFrame(client), Place::OptionFrame);
+    m_optionFrame->setAutoFillBackground(true);
+    setBackColour(m_optionFrame, Colour::Blue);
+    m_optionGroup = new QButtonGroup(this);
+    for (int i = 0; i < Test::MaxChoices; ++i) {
+        m_optionButtons[i] = place(
+            new QRadioButton(tr("Answer %1").arg(QChar(u'A' + i)), m_optionFrame), optionButton(i));
+        m_optionButtons[i]->setAutoFillBackground(true);
+        setBackColour(m_optionButtons[i], Colour::Green);
+        m_optionGroup->addButton(m_optionButtons[i], i);
+        m_optionButtons[i]->hide();
+    }
+}
+
+// The status strip, the phrase line and the two bars.
+void TestWindow::createProgress(QWidget *client)
+{
+    m_stripCaption = label(client, Place::StripCaption, tr("Answer given: "));
+    m_statusStrip = place(new PictureBox(client), Place::StatusStrip);
+    m_statusStrip->setAccessibleRole(QAccessible::StatusBar);
+    m_phraseLine =
+        textBox(client, Place::PhraseLine,
+                tr("When an answer is chosen, the whole phrase is shown here.") + u"\r\n"_s);
+    m_phraseLine->setAccessibleName(tr("Phrase"));
+    m_positionBar = ovalBar(client, Place::PositionBar, Colour::Green, Colour::Cyan);
+    m_answeredBar = ovalBar(client, Place::AnsweredBar, Colour::Orange, Colour::Yellow);
+}
+
+// Grade, the answered counter, the consistency verdict (hidden until
+// grading) and the score.
+void TestWindow::createScore(QWidget *client)
+{
+    m_gradeButton = button(client, Place::GradeButton, tr("Grade"), Colour::Blue);
+    m_counterLabel = label(client, Place::CounterLabel, tr("Answers given: "));
+    m_verdictLabel = label(client, Place::VerdictLabel, tr("Toto: "));
+    m_verdictLabel->hide();
+    m_scoreLabel = label(client, Place::ScoreLabel, tr("Score: "));
+}
+
+// The question's picture, and the help box that the review fills with
+// explanations.
+void TestWindow::createHelp(QWidget *client)
+{
+    m_pictureBox = place(new PictureBox(client), Place::PictureBox);
+    setBackColour(m_pictureBox, Colour::LightBlue);
+    const Settings &settings = m_run.settings();
+    m_helpBox = textBox(client, Place::HelpBox,
+                        helpText({settings.phraseMode(), settings.showsConsistencyVerdict(),
+                                  settings.showsExplanations(), settings.reviewNavigation()}));
+    m_helpBox->setAccessibleName(tr("Help and explanations"));
+}
+
+void TestWindow::connectActions()
+{
+    connect(m_nextButton, &QPushButton::clicked, this, &TestWindow::next);
+    connect(m_backButton, &QPushButton::clicked, this, &TestWindow::back);
+    connect(m_gradeButton, &QPushButton::clicked, this, &TestWindow::grade);
+    connect(m_reviewNextButton, &QPushButton::clicked, this, &TestWindow::reviewNext);
+    connect(m_reviewBackButton, &QPushButton::clicked, this, &TestWindow::reviewBack);
+    connect(m_optionGroup, &QButtonGroup::idToggled, this, [this](int option, bool checked) {
+        // Setting a button off records nothing.
+        if (checked)
+            recordChoice(option);
+    });
 }
 
 void TestWindow::setTabOrder()
@@ -243,7 +286,7 @@ void TestWindow::createKeys()
 void TestWindow::startUp()
 {
     m_titleLabel->setText(m_run.settings().testTitle());
-    setStrip(Colour::Red, u"Няма отговор"_s);
+    setStrip(Colour::Red, tr("No answer"));
     m_phraseLine->setVisible(m_run.settings().phraseMode());
     m_positionBar->setStart(leftOf(m_nextButton));
     m_answeredBar->setStart(leftOf(m_nextButton));
@@ -272,7 +315,7 @@ void TestWindow::recordChoice(int option)
 {
     if (m_run.recordChoice(option))
         updateProgress();
-    setStrip(Colour::Green, u"Има отговор"_s);
+    setStrip(Colour::Green, tr("Answered"));
     showPhrase();
 }
 
@@ -319,11 +362,11 @@ void TestWindow::exitProgram()
 
 void TestWindow::showAuthor()
 {
-    m_helpBox->setText(u"За повече информация посетете "_s + webAddress() + u'.');
+    m_helpBox->setText(tr("For more information visit %1.").arg(webAddress()));
 }
 
 // The window has no close button; a close request from the desktop (Alt+F4)
-// ends the program as "Изход" does.
+// ends the program as the Exit command does.
 void TestWindow::closeEvent(QCloseEvent *event)
 {
     exitProgram();
@@ -340,9 +383,9 @@ void TestWindow::showSlot()
         deselect(i);
     selectRecordedChoice();
     if (m_run.slotAt(m_run.currentSlot()).verdict != Verdict::None)
-        setStrip(Colour::Green, u"Има отговор"_s);
+        setStrip(Colour::Green, tr("Answered"));
     else
-        setStrip(Colour::Red, u"Няма отговор"_s);
+        setStrip(Colour::Red, tr("No answer"));
     showQuestionPicture();
 }
 
@@ -368,20 +411,20 @@ void TestWindow::showReviewSlot()
     switch (slot.verdict) {
     case Verdict::Right:
         // Green already, from recording the choice again.
-        m_statusStrip->setAccessibleName(u"Верен"_s);
+        m_statusStrip->setAccessibleName(tr("Right"));
         break;
     case Verdict::Wrong:
-        setStrip(Colour::Red, u"Грешен"_s);
+        setStrip(Colour::Red, tr("Wrong"));
         break;
     case Verdict::None:
-        setStrip(Colour::Red, u"Няма въведен отговор"_s);
+        setStrip(Colour::Red, tr("No answer given"));
         break;
     }
     showQuestionPicture();
 
     m_helpBox->setText({});
     if (slot.verdict == Verdict::None) {
-        m_helpBox->setText(u"Няма въведен отговор!"_s);
+        m_helpBox->setText(tr("No answer given!"));
         return;
     }
     if (m_run.settings().showsExplanations()) {
@@ -427,8 +470,8 @@ void TestWindow::showQuestionPicture()
 {
     const QPixmap picture = m_pictures.picture(m_run.shownQuestion().picture);
     m_pictureBox->setPicture(picture);
-    m_pictureBox->setAccessibleName(picture.isNull() ? u"Въпросът няма чертеж"_s
-                                                     : u"Чертеж към въпроса"_s);
+    m_pictureBox->setAccessibleName(picture.isNull() ? tr("The question has no drawing")
+                                                     : tr("Drawing for the question"));
 }
 
 // Both bars run from the left edge of Next to E, 50 twips short of the right
@@ -442,9 +485,9 @@ void TestWindow::updateProgress()
     // One answered slot draws the same bar as none.
     const int A = m_run.answeredCount();
     m_answeredBar->setParts(E * (A >= 1 ? A - 1 : A) / N + 50, E);
-    m_counterLabel->setText(u"Въведени отговори: %1/%2"_s.arg(A).arg(N));
-    m_positionBar->setAccessibleName(u"Въпрос %1 от %2"_s.arg(m_run.currentSlot() + 1).arg(N));
-    m_answeredBar->setAccessibleName(u"Отговорени: %1 от %2"_s.arg(A).arg(N));
+    m_counterLabel->setText(tr("Answers given: %1/%2").arg(A).arg(N));
+    m_positionBar->setAccessibleName(tr("Question %1 of %2").arg(m_run.currentSlot() + 1).arg(N));
+    m_answeredBar->setAccessibleName(tr("Answered: %1 of %2").arg(A).arg(N));
 }
 
 void TestWindow::showPhrase()
@@ -484,8 +527,8 @@ void TestWindow::markOption(int option, quint32 colour)
     setBackColour(m_optionButtons[option], colour);
     QString description = m_run.shownChoice(option);
     if (colour == Colour::Green)
-        description += u" – верен отговор"_s;
+        description = tr("%1 – right answer").arg(description);
     else if (colour == Colour::Red)
-        description += u" – грешен отговор"_s;
+        description = tr("%1 – wrong answer").arg(description);
     m_optionButtons[option]->setAccessibleDescription(description);
 }

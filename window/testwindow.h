@@ -52,6 +52,13 @@ protected:
 
 private:
     void createControls();
+    void createMenu();
+    void createMoves(QWidget *client);
+    void createQuestion(QWidget *client);
+    void createProgress(QWidget *client);
+    void createScore(QWidget *client);
+    void createHelp(QWidget *client);
+    void connectActions();
     void setTabOrder();
     void createKeys();
     void startUp();
