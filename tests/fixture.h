@@ -1,6 +1,7 @@
 #pragma once
 
 #include "draws.h"
+#include "settingsrows.h"
 #include "test.h"
 
 #include <QtGlobal>
@@ -13,9 +14,8 @@ using namespace Qt::Literals::StringLiterals;
 inline Settings switches(QChar phrase = u'0', QChar control = u'1', QChar explanations = u'1',
                          QChar navigation = u'0')
 {
-    return Settings({u"Настройки - последната цифра"_s, u"ЧЕО - фраза от 2 части - "_s + phrase,
-                     u"Проверка за Тото - "_s + control, u"Проба - малък тест"_s,
-                     u"Дава описание - "_s + explanations, u"Дава обяснения - "_s + navigation});
+    return Settings(
+        settingsRows(phrase, control, u"Проба - малък тест"_s, explanations, navigation));
 }
 
 // A question whose correct choice is the one at `correctRow`, counted from 1.

@@ -1,13 +1,14 @@
 #include "contentfolder.h"
 #include "files.h"
 #include "giftreader.h"
+#include "process.h"
+#include "settingsrows.h"
 #include "test.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -21,26 +22,6 @@ namespace {
 
 // The folder of the content folders the tests compile.
 const QString Fixtures = QStringLiteral(BAD_CONTENT);
-
-// What a program did: the content compiler or izpit --check.
-struct Ran
-{
-    bool finished = false;
-    int exitCode = -1;
-    QString errors; // everything it wrote to stderr
-};
-
-Ran run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    Ran result;
-    result.finished =
-        process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit;
-    result.exitCode = process.exitCode();
-    result.errors = QString::fromUtf8(process.readAllStandardError());
-    return result;
-}
 
 // The build's way to a folder, and the program's.
 Ran compile(const QString &folder, const QString &output)
@@ -65,14 +46,7 @@ QStringList diagnosticsOf(const ContentFolder &folder)
 // Six settings rows whose consistency switch ends in `control`.
 QByteArray settingsWithControl(char control)
 {
-    return QByteArray("Настройки - последната цифра\n"
-                      "ЧЕО - фраза от 2 части - 0\n"
-                      "Проверка за Тото - ") +
-           control +
-           QByteArray("\n"
-                      "Проба - граници\n"
-                      "Дава описание - 1\n"
-                      "Дава обяснения - 0\n");
+    return settingsFile(settingsRows(u'0', QChar(control), u"Проба - граници"_s, u'1', u'0'));
 }
 
 // A JPEG of one colour.
