@@ -202,15 +202,9 @@ void tst_Answering::phrase_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("line");
 
+    // The composition itself is tst_phrase's; here the window shows it.
     QTest::newRow("a gap between blanks")
         << u"Ъгълът е ___ градуса."_s << u"Ъгълът е  30 градуса."_s;
-    QTest::newRow("no blank before the gap")
-        << u"Ъгълът е___ градуса."_s << u"Ъгълът е 30 градуса."_s;
-    QTest::newRow("a gap at the start") << u"___ е ъгълът."_s << u" 30 е ъгълът."_s;
-    QTest::newRow("one character after the gap") << u"Ъгълът е ___."_s << u"Ъгълът е  30 "_s;
-    QTest::newRow("a gap that ends the text") << u"Ъгълът е ___"_s << u"Ъгълът е  30 "_s;
-    QTest::newRow("a single _") << u"Ъгълът е _ градуса."_s << u"Ъгълът е  30 градуса."_s;
-    QTest::newRow("two gaps: the second stays") << u"x _ y __ z"_s << u"x  30 y __ z"_s;
     QTest::newRow("no gap: the answer follows the text")
         << u"Колко е ъгълът?"_s << u"Колко е ъгълът? 30 "_s;
 }

@@ -61,9 +61,13 @@ void tst_QuestionDisplay::window()
         QVERIFY(!flags.testFlag(button));
 
     QVERIFY(window.windowTitle().startsWith(u"www.izpit.example"_s));
+    // The font the controls got, which the fit checks measure with: Times New
+    // Roman, or Liberation Serif, its metric twin that Debian installs for it.
     for (QWidget *control : window.centralWidget()->findChildren<QWidget *>()) {
-        QCOMPARE(control->font().family(), u"Times New Roman"_s);
-        QCOMPARE(control->font().pointSize(), 12);
+        const QFontInfo font(control->font());
+        QVERIFY2(QStringList({u"Times New Roman"_s, u"Liberation Serif"_s}).contains(font.family()),
+                 qPrintable(font.family()));
+        QCOMPARE(font.pointSize(), 12);
     }
 
     const QList<QAction *> menu = window.menuBar()->actions();
