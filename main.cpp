@@ -47,6 +47,18 @@ int runWithoutWindow(const CommandLine &command)
     }
 }
 
+// A folder whose test cannot run is not shown: its errors are, in a box.
+int refuse(const QString &path, const ContentFolder &folder)
+{
+    QStringList errors;
+    for (const Diagnostic &diagnostic : folder.diagnostics()) {
+        if (diagnostic.isError())
+            errors.append(diagnostic.toString());
+    }
+    RefusalBox(path, errors).exec();
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -93,15 +105,8 @@ int main(int argc, char *argv[])
         // would take about as long as building the window.
         folder.emplace(command.path());
         printDiagnostics(folder->diagnostics());
-        if (!folder->test()) {
-            QStringList errors;
-            for (const Diagnostic &diagnostic : folder->diagnostics()) {
-                if (diagnostic.isError())
-                    errors.append(diagnostic.toString());
-            }
-            RefusalBox(command.path(), errors).exec();
-            return 1;
-        }
+        if (!folder->test())
+            return refuse(command.path(), *folder);
     }
 
     // Seeded from the clock, so that every start draws a new arrangement.
