@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
-#include <QTranslator>
 
 #include <algorithm>
 
@@ -75,12 +74,6 @@ bool ContentFolder::hasErrors() const
 {
     return std::any_of(m_diagnostics.begin(), m_diagnostics.end(),
                        [](const Diagnostic &d) { return d.isError(); });
-}
-
-void ContentFolder::installTranslator(QTranslator &translator)
-{
-    if (translator.load(u":/i18n/izpit_bg.qm"_s))
-        QCoreApplication::installTranslator(&translator);
 }
 
 void ContentFolder::read(const InputFolder &folder, const FitsInBox &fitsInBox)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QList>
 #include <QString>
 
 // Something a content check found, at the line of the file it concerns.
@@ -24,3 +25,7 @@ public:
     // when no file is.
     QString toString() const;
 };
+
+// Prints every diagnostic to standard error, one toString() a line, for
+// editors and scripts to read.
+void printDiagnostics(const QList<Diagnostic> &diagnostics);

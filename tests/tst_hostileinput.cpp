@@ -2,9 +2,10 @@
 #include "files.h"
 #include "giftreader.h"
 #include "picturecheck.h"
+#include "process.h"
+#include "readerfixture.h"
 
 #include <QDeadlineTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -19,19 +20,9 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace {
 
 const QString Fixtures = QStringLiteral(FIXTURES);
-
-QStringList diagnosticsOf(const ContentFolder &folder)
-{
-    QStringList lines;
-    for (const Diagnostic &diagnostic : folder.diagnostics())
-        lines.append(diagnostic.toString());
-    return lines;
-}
 
 bool anyStartsWith(const QStringList &lines, const QString &start)
 {
@@ -506,13 +497,13 @@ void tst_HostileInput::folderNameThatIsNotUtf8Opens()
     const QByteArray folder = makeMisleading(Misleading::FolderNameNotUtf8, parent.path());
     QVERIFY(!folder.isEmpty());
 
-    QProcess process;
-    process.start(u"/bin/sh"_s, {u"-c"_s, u"exec \"$0\" --check \"$1/caf$(printf '\\351')\""_s,
-                                 QStringLiteral(IZPIT), parent.path()});
-    QVERIFY(process.waitForFinished(30000));
+    const Ran checked =
+        run(u"/bin/sh"_s, {u"-c"_s, u"exec \"$0\" --check \"$1/caf$(printf '\\351')\""_s,
+                           QStringLiteral(IZPIT), parent.path()});
     tidy(folder, parent.path());
-    QCOMPARE(QString::fromUtf8(process.readAllStandardError()), QString());
-    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(checked.finished);
+    QCOMPARE(checked.errors, QString());
+    QCOMPARE(checked.exitCode, 0);
 }
 
 QTEST_MAIN(tst_HostileInput)
