@@ -223,15 +223,14 @@ void ContentFolder::checkFits(const QString &path, const QList<GiftQuestion> &qu
                     tr("the question text does not fit the question box: the learner has to "
                        "scroll it"));
         }
-        // The choices are shown in an order drawn afresh, so with five any of
-        // them may land in the fifth box.
+        // Five choices stand side by side in narrower boxes.
         const bool five = question.choices.size() == Test::MaxChoices;
         for (qsizetype c = 0; c < question.choices.size(); ++c) {
-            if (fitsInBox(question.choices[c], five ? Box::FifthAnswer : Box::Answer))
+            if (fitsInBox(question.choices[c], five ? Box::AnswerOfFive : Box::Answer))
                 continue;
             warning(path, question.choiceLines[c],
-                    five ? tr("the choice does not fit the narrow fifth answer box, where any "
-                              "choice of a question with five choices may be shown")
+                    five ? tr("the choice does not fit its answer box, one of five side by side: "
+                              "the learner has to scroll it")
                          : tr("the choice does not fit its answer box: the learner has to "
                               "scroll it"));
         }

@@ -44,8 +44,8 @@ public:
     // The boxes of the test window that show a question's texts.
     enum class Box {
         Question,
-        Answer,      // an answer box of the first four
-        FifthAnswer, // the fifth, narrower than the others
+        Answer,       // an answer box of a question with up to four choices
+        AnswerOfFive, // one of five side by side, narrower
     };
     // Whether `text` shows whole in `box`, without scrolling. Only the window
     // knows, from its font and the box's size.

@@ -330,9 +330,8 @@ void tst_ContentCheck::textsThatDoNotFitAreWarnedOf()
     }
     const QString question = u"the question text does not fit the question box"_s;
     const QString answer = u"the choice does not fit its answer box"_s;
-    // With five choices any of them may be shown in the narrow fifth box.
-    const QString fifth = u"the choice does not fit the narrow fifth answer box, where any choice "
-                          "of a question with five choices may be shown"_s;
+    // Five choices stand side by side, in narrower boxes.
+    const QString fifth = u"the choice does not fit its answer box, one of five side by side"_s;
     const QStringList expected{
         u"2 "_s + question, u"2 "_s + answer, u"2 "_s + answer,   u"4 "_s + question,
         u"5 "_s + answer,   u"6 "_s + answer, u"9 "_s + question, u"9 "_s + fifth,

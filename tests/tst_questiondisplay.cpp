@@ -1,6 +1,7 @@
 #include "windowfixture.h"
 
 #include <QMenuBar>
+#include <QScrollBar>
 
 namespace {
 
@@ -36,6 +37,8 @@ private slots:
     void phraseLineAtStart_data();
     void phraseLineAtStart();
     void tabOrder();
+    void choiceRows_data();
+    void choiceRows();
     void slotsOfTheTest_data();
     void slotsOfTheTest();
     void correctPositionOnlyForShownSlots();
@@ -194,9 +197,9 @@ void tst_QuestionDisplay::tabOrder()
     QList<QWidget *> expected;
     for (const char *name :
          {"Text1(0)",    "Text2(0)",    "Text2(1)",    "Text2(2)",    "Text2(3)",
-          "Text2(4)",    "Text2(6)",    "Option1(0)",  "Option1(1)",  "Option1(2)",
-          "Option1(3)",  "Command1(0)", "Command1(1)", "Command2(0)", "Command2(1)",
-          "Command2(2)", "Picture1",    "Text2(5)",    "Picture2",    "Option1(4)"})
+          "Text2(4)",    "Text2(5)",    "Text2(6)",    "Option1(0)",  "Option1(1)",
+          "Option1(2)",  "Option1(3)",  "Option1(4)",  "Command1(0)", "Command1(1)",
+          "Command2(0)", "Command2(1)", "Command2(2)", "Picture1",    "Picture2"})
         expected.append(session.control(QString::fromLatin1(name)));
     QList<QWidget *> chain;
     QWidget *widget = session.helpBox();
@@ -211,6 +214,86 @@ void tst_QuestionDisplay::tabOrder()
         QVERIFY2(control->focusPolicy() & Qt::TabFocus, qPrintable(control->objectName()));
     QTest::keyClick(session.helpBox(), Qt::Key_Tab);
     QCOMPARE(session.window.focusWidget(), session.questionBox());
+}
+
+void tst_QuestionDisplay::choiceRows_data()
+{
+    QTest::addColumn<int>("choices");
+    QTest::addColumn<QList<QRect>>("boxes");   // twips, in the window
+    QTest::addColumn<QList<QRect>>("options"); // twips, in the option frame
+
+    const QList<QRect> designedBoxes = {{120, 1320, 2500, 1005},
+                                        {2640, 1320, 2500, 1005},
+                                        {5160, 1320, 2500, 1005},
+                                        {7680, 1320, 2500, 1005}};
+    const QList<QRect> designedOptions = {{360, 120, 1800, 285},
+                                          {2760, 120, 1800, 285},
+                                          {5280, 120, 1800, 285},
+                                          {7800, 120, 1800, 285}};
+    for (int choices = 2; choices <= 4; ++choices) {
+        QTest::addRow("%d choices: the designed row", choices)
+            << choices << designedBoxes.first(choices) << designedOptions.first(choices);
+    }
+    // Across the question box's width, 20 twips apart as the designed boxes
+    // are; each option 240 twips into its box, as B, C and D are.
+    QTest::newRow("5 choices: five alike side by side") << 5
+                                                        << QList<QRect>{{120, 1320, 2111, 1005},
+                                                                        {2251, 1320, 2111, 1005},
+                                                                        {4382, 1320, 2111, 1005},
+                                                                        {6513, 1320, 2111, 1005},
+                                                                        {8644, 1320, 2111, 1005}}
+                                                        << QList<QRect>{{240, 120, 1800, 285},
+                                                                        {2371, 120, 1800, 285},
+                                                                        {4502, 120, 1800, 285},
+                                                                        {6633, 120, 1800, 285},
+                                                                        {8764, 120, 1800, 285}};
+}
+
+// The answer boxes and option buttons of a question stand in the row for as
+// many choices, and go back to it after a question with five: slot 0 and slot
+// 1 show questions with the row's count of choices, slot 2 one with five long
+// answers, which read whole.
+void tst_QuestionDisplay::choiceRows()
+{
+    QFETCH(int, choices);
+    QFETCH(QList<QRect>, boxes);
+    QFETCH(QList<QRect>, options);
+
+    const QStringList five = {u"Св. Климент Охридски"_s, u"Електроцентрала"_s, u"Кирил"_s,
+                              u"Левски"_s, u"Паисий Хилендарски"_s};
+    const QStringList digits = {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s};
+    Test test;
+    test.questions = {makeQuestion(u"Кой?"_s, five, 1),
+                      makeQuestion(u"Колко?"_s, digits.first(choices), 1),
+                      makeQuestion(u"Кой пак?"_s, five.first(choices), 1)};
+    test.settings = switches(u'0', u'0');
+    Session session(test, {0.0, 0.0, 0.0, 0.0});
+
+    const auto checkRow = [&](const QList<QRect> &boxes, const QList<QRect> &options) {
+        QCOMPARE(session.shownChoices().size(), boxes.size());
+        for (int i = 0; i < boxes.size(); ++i) {
+            const QRect box = boxes[i];
+            const QRect option = options[i];
+            QCOMPARE(session.answerBox(i)->geometry(),
+                     twipsRect(box.x(), box.y(), box.width(), box.height()));
+            QCOMPARE(session.option(i)->geometry(),
+                     twipsRect(option.x(), option.y(), option.width(), option.height()));
+            QVERIFY(session.option(i)->sizeHint().width() <= session.option(i)->width());
+        }
+    };
+    checkRow(boxes, options);
+    session.next();
+    checkRow(boxes, options);
+    session.next();
+    QCOMPARE(session.shownChoices().size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        TextBox *box = session.answerBox(i);
+        QCOMPARE(box->width(), session.answerBox(0)->width());
+        QVERIFY2(box->verticalScrollBar()->maximum() == 0, qPrintable(box->text()));
+        QVERIFY(session.option(i)->sizeHint().width() <= session.option(i)->width());
+    }
+    session.back();
+    checkRow(boxes, options);
 }
 
 void tst_QuestionDisplay::slotsOfTheTest_data()

@@ -117,10 +117,6 @@
         <translation>текстът на въпроса не се побира в полето за въпроса: ученикът трябва да го превърта</translation>
     </message>
     <message>
-        <source>the choice does not fit the narrow fifth answer box, where any choice of a question with five choices may be shown</source>
-        <translation>отговорът не се побира в тясното пето поле за отговор, където може да се покаже всеки отговор на въпрос с пет отговора</translation>
-    </message>
-    <message>
         <source>the choice does not fit its answer box: the learner has to scroll it</source>
         <translation>отговорът не се побира в полето си: ученикът трябва да го превърта</translation>
     </message>
@@ -143,6 +139,10 @@
     <message>
         <source>a picture for question %1, but a test has at most %2 questions</source>
         <translation>картина за въпрос %1, а тестът може да има най-много %2 въпроса</translation>
+    </message>
+    <message>
+        <source>the choice does not fit its answer box, one of five side by side: the learner has to scroll it</source>
+        <translation>отговорът не се побира в полето си, едно от пет в редица: ученикът трябва да го превърта</translation>
     </message>
 </context>
 <context>

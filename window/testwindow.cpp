@@ -235,10 +235,10 @@ void TestWindow::setTabOrder()
 {
     const QList<QWidget *> order = {
         m_helpBox,          m_questionBox,      m_answerBoxes[0],   m_answerBoxes[1],
-        m_answerBoxes[2],   m_answerBoxes[3],   m_phraseLine,       m_optionButtons[0],
-        m_optionButtons[1], m_optionButtons[2], m_optionButtons[3], m_nextButton,
-        m_backButton,       m_gradeButton,      m_reviewNextButton, m_reviewBackButton,
-        m_statusStrip,      m_answerBoxes[4],   m_pictureBox,       m_optionButtons[4]};
+        m_answerBoxes[2],   m_answerBoxes[3],   m_answerBoxes[4],   m_phraseLine,
+        m_optionButtons[0], m_optionButtons[1], m_optionButtons[2], m_optionButtons[3],
+        m_optionButtons[4], m_nextButton,       m_backButton,       m_gradeButton,
+        m_reviewNextButton, m_reviewBackButton, m_statusStrip,      m_pictureBox};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -436,11 +436,15 @@ void TestWindow::showReviewSlot()
 }
 
 // The answer boxes and their option buttons show the current question's
-// choices in their drawn order; those past its last choice are hidden.
+// choices in their drawn order, in the row for as many choices; those past
+// its last choice are hidden.
 void TestWindow::showChoices()
 {
     const int count = m_run.shownChoiceCount();
+    const ChoiceRow row = choiceRowFor(count);
     for (int i = 0; i < Test::MaxChoices; ++i) {
+        m_answerBoxes[i]->setGeometry(placeOf(answerBox(i), row));
+        m_optionButtons[i]->setGeometry(placeOf(optionButton(i), row));
         const bool shown = i < count;
         m_answerBoxes[i]->setVisible(shown);
         m_optionButtons[i]->setVisible(shown);

@@ -5,14 +5,14 @@
 
 #include <QScrollBar>
 
-bool fitsInBox(const QString &text, Place place)
+bool fitsInBox(const QString &text, Place place, ChoiceRow row)
 {
     // Measured with a real text box, so that its frame, margins, scroll bar
     // and line breaking are exactly those of the window's boxes.
     TextBox box;
     box.setAttribute(Qt::WA_DontShowOnScreen);
     box.setFont(windowFont());
-    box.resize(placeOf(place).size());
+    box.resize(placeOf(place, row).size());
     box.setText(text);
     box.show();
     return box.verticalScrollBar()->maximum() == 0;
@@ -25,8 +25,8 @@ bool fitsInContentBox(const QString &text, ContentFolder::Box box)
         return fitsInBox(text, Place::QuestionBox);
     case ContentFolder::Box::Answer:
         return fitsInBox(text, answerBox(0));
-    case ContentFolder::Box::FifthAnswer:
-        return fitsInBox(text, answerBox(Test::MaxChoices - 1));
+    case ContentFolder::Box::AnswerOfFive:
+        return fitsInBox(text, answerBox(0), ChoiceRow::Five);
     }
     return false;
 }
