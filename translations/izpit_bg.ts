@@ -130,6 +130,24 @@
         <source>the picture is damaged and does not decode whole (the decoder says: %1)</source>
         <translation>картината е повредена и не се разчита цялата (декодерът съобщава: %1)</translation>
     </message>
+    <message>
+        <source>%1: %2, %3; the test can run</source>
+        <translation>%1: %2, %3; тестът може да се проведе</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s)</source>
+        <translation>
+            <numerusform>%n въпрос</numerusform>
+            <numerusform>%n въпроса</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s)</source>
+        <translation>
+            <numerusform>%n картина</numerusform>
+            <numerusform>%n картини</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Diagnostic</name>
