@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 
 // What the program is asked to do: run its built-in test, open the test in a
 // folder, check that test without opening it, or print its help or version.
 class CommandLine
 {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
 public:
     enum class Action { RunBuiltin, Open, Check, Help, Version, Wrong };
 

@@ -6,10 +6,6 @@
 
 include(GNUInstallDirs)
 
-# The application id, in reverse-DNS form from the maker's web address
-# www.izpit.example. The desktop entry, the metainfo and the icons are named by
-# it, and the entry's Icon= and the metainfo's launchable name them by it.
-set(IZPIT_APP_ID example.izpit.Izpit)
 set(IZPIT_ICON_SIZES 16 22 24 32 48 64 128 256)
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED) # Debian: librsvg2-bin
@@ -67,8 +63,10 @@ install(FILES LICENSE data/copyright "${PROJECT_BINARY_DIR}/doc/changelog.gz"
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME izpit)
 set(CPACK_PACKAGE_VENDOR izpit)
-# The maintainer signs the changelog in data/ too.
-set(CPACK_PACKAGE_CONTACT "izpit <izpit@izpit.example>")
+# The maintainer, who signs the changelog in data/ too: the project's own mail
+# address, on the domain of its web address.
+string(REGEX REPLACE "^www\\." "" izpit_mail_domain "${IZPIT_WEB_ADDRESS}")
+set(CPACK_PACKAGE_CONTACT "izpit <izpit@${izpit_mail_domain}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "multiple-choice test for learners, in Bulgarian")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
@@ -79,7 +77,6 @@ test at any moment; the review colours the chosen and the correct answers,
 explains every question and gives the score. It comes with a test of 20
 questions on congruent triangles and opens a teacher's own test folder.")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.izpit.example/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
