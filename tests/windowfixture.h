@@ -28,6 +28,12 @@ public:
     Session(const Test &test, const RandomSource &random, PictureBook pictures = {})
         : window(test, random, std::move(pictures))
     {
+        // The window's questions before it loses answers, answered with
+        // `consent` without a message box.
+        window.setConfirmation([this](QWidget *, const QString &question) {
+            asked.append(question);
+            return consent;
+        });
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             qFatal("the test window did not appear");
@@ -151,4 +157,6 @@ public:
     QString counter() const { return counterLabel()->text(); }
 
     TestWindow window;
+    QStringList asked;
+    bool consent = true;
 };

@@ -473,6 +473,57 @@
         <source>%1 – wrong answer</source>
         <translation>%1 – грешен отговор</translation>
     </message>
+    <message>
+        <source>Answers</source>
+        <translation>Отговори</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) have no answer. Grade?</source>
+        <translation>
+            <numerusform>%n въпрос няма отговор. Оценяване?</numerusform>
+            <numerusform>%n въпроса нямат отговор. Оценяване?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The answers will be lost. Exit?</source>
+        <translation>Отговорите ще бъдат загубени. Изход?</translation>
+    </message>
+    <message>
+        <source>Answer %1: chosen, right</source>
+        <translation>Отговор %1: избран, верен</translation>
+    </message>
+    <message>
+        <source>Answer %1: chosen, wrong</source>
+        <translation>Отговор %1: избран, грешен</translation>
+    </message>
+    <message>
+        <source>Answer %1: not chosen, right</source>
+        <translation>Отговор %1: не е избран, верен</translation>
+    </message>
+    <message>
+        <source>Answer %1: not chosen</source>
+        <translation>Отговор %1: не е избран</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2, not answered: %3</source>
+        <translation>Въпрос %1 от %2, без отговор: %3</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2, right answer: %3</source>
+        <translation>Въпрос %1 от %2, верен отговор: %3</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2, wrong answer: %3</source>
+        <translation>Въпрос %1 от %2, грешен отговор: %3</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2, answered: %3</source>
+        <translation>Въпрос %1 от %2, отговорен: %3</translation>
+    </message>
+    <message>
+        <source>Chosen answer %1: %2</source>
+        <translation>Избран отговор %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

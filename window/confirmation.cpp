@@ -1,0 +1,12 @@
+#include "confirmation.h"
+
+#include <QMessageBox>
+
+bool confirmInMessageBox(QWidget *window, const QString &question)
+{
+    QMessageBox box(QMessageBox::Question, window->windowTitle(), question,
+                    QMessageBox::Yes | QMessageBox::No, window);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
