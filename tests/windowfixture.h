@@ -1,5 +1,6 @@
 #pragma once
 
+#include "announcer.h"
 #include "bulgarian.h"
 #include "colours.h"
 #include "fixture.h"
@@ -14,6 +15,33 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+
+// What a window says to a screen reader through its announcer, sentence by
+// sentence, while one of these watches: the name the announcer has each time
+// it is shown, when a screen reader is told that a notification appeared.
+class Announcements : public QObject
+{
+public:
+    explicit Announcements(QWidget *window) : m_announcer(window->findChild<Announcer *>())
+    {
+        if (!m_announcer)
+            qFatal("the window has no announcer");
+        m_announcer->installEventFilter(this);
+    }
+
+    QStringList said;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            said.append(m_announcer->accessibleName());
+        return false;
+    }
+
+private:
+    Announcer *m_announcer;
+};
 
 // The test window on a given test, its pictures and given random draws, shown
 // offscreen. Controls are found by the object names of their places in the

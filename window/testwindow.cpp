@@ -117,6 +117,7 @@ void TestWindow::createControls()
     createScore(client);
     createHelp(client);
     m_announcer = new Announcer(client);
+    m_announcer->setObjectName(u"announcer"_s);
     connectActions();
 
     // The buttons and picture boxes mark the keyboard focus so that it shows on
