@@ -285,10 +285,6 @@
         <translation>Лентата „Въведен отговор:“ е зелена, когато въпросът на екрана има отговор, и червена, когато няма.</translation>
     </message>
     <message>
-        <source>The “Grade” button shows the result – the number of right answers, the number of questions and the percentage – and after it the answers cannot be changed.</source>
-        <translation>Бутонът „Оценяване“ показва резултата – броя на верните отговори, броя на въпросите и процента – и след него отговорите не могат да се променят.</translation>
-    </message>
-    <message>
         <source>Keys: the digits 1–5 (with any keyboard layout) and the Latin letters A–E choose the answer of the same number or letter while the answers can be changed; Page Down and Page Up go to the next and the previous question%1; Tab and Shift+Tab move the focus, and Enter, Return and the space bar press the button in focus. Grading has no key of its own – it is done only with the “Grade” button.</source>
         <translation>Клавиши: цифрите 1–5 (при всяка подредба на клавиатурата) и латинските букви A–E избират отговора със същия номер или буква, докато отговорите могат да се променят; Page Down и Page Up отиват на следващия и на предишния въпрос%1; Tab и Shift+Tab местят фокуса, а Enter, Return и интервалът натискат бутона на фокус. Оценяването няма свой клавиш – то става само с бутона „Оценяване“.</translation>
     </message>
@@ -313,8 +309,16 @@
         <translation>Един от въпросите се задава два пъти. След оценяването надписът до броя на отговорите показва „Проверка - Да“, ако и двата пъти е избран един и същ отговор, „Вероятно!“, ако отговорите се различават, и „Частично!“, ако не на всички въпроси е отговорено.</translation>
     </message>
     <message>
-        <source>The program is closed with the “Exit” command of the menu.</source>
-        <translation>Програмата се затваря с командата „Изход“ от менюто.</translation>
+        <source>The “Grade” button shows the result – the number of right answers, the number of questions and the percentage – and after it the answers cannot be changed. While questions are still unanswered, it asks first.</source>
+        <translation>Бутонът „Оценяване“ показва резултата – броя на верните отговори, броя на въпросите и процента – и след него отговорите не могат да се променят. Докато има въпроси без отговор, той първо пита.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Plus and Ctrl+Minus make the window and everything in it larger and smaller, up to twice its size, and Ctrl+0 brings back its usual size.</source>
+        <translation>Ctrl+Плюс и Ctrl+Минус уголемяват и смаляват прозореца с всичко в него, до двойния му размер, а Ctrl+0 връща обичайния му размер.</translation>
+    </message>
+    <message>
+        <source>The program is closed with the “Exit” command of the menu; before grading it asks first, as the answers would be lost.</source>
+        <translation>Програмата се затваря с командата „Изход“ от менюто; преди оценяването тя първо пита, защото отговорите биха се загубили.</translation>
     </message>
 </context>
 <context>
