@@ -116,6 +116,7 @@ private slots:
     void treeFollowsTheDisplays();
     void announcements_data();
     void announcements();
+    void announcementsWaitForTheWindow();
     void qtStringsInBulgarian();
     void disabledCaptionsReadable();
     void focusMarkVisible_data();
@@ -266,6 +267,27 @@ void tst_Accessibility::announcements()
     const Announcements announcements(&session.window);
     act(session, steps);
     QCOMPARE(announcements.said, said);
+}
+
+// What is said while another window is active, such as a message box that has
+// just closed, waits until the test window is active again.
+void tst_Accessibility::announcementsWaitForTheWindow()
+{
+    Session session(accessibilityContent(), AccessibilityDraws);
+    const Announcements announcements(&session.window);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    session.next();
+    session.next();
+    QCOMPARE(announcements.said, QStringList());
+
+    session.activate();
+    const QString third = u"Въпрос 3 от 3, без отговор: Въпрос 0"_s;
+    QTRY_COMPARE(announcements.said, QStringList{third});
+    session.back();
+    QCOMPARE(announcements.said, QStringList({third, u"Въпрос 2 от 3, без отговор: Въпрос 1"_s}));
 }
 
 // The context menu of a text box, the way to copy a question, speaks the

@@ -172,15 +172,24 @@ void tst_Review::consistencyVerdict()
     Test test = numbered(3, switches(u'0', control));
     test.questions[0] = makeQuestion(u"Вярно ли е?"_s, {u"Да"_s, u"да"_s, u"Не"_s, u"не"_s}, 1);
     Session session(test, draws);
+    session.activate();
     QVERIFY(!session.verdictLabel()->isVisible());
     for (const QString &answer : answers) {
         if (!answer.isEmpty())
             session.chooseText(answer);
         session.next();
     }
+    const Announcements announcements(&session.window);
     session.grade();
     QCOMPARE(session.verdictLabel()->text(), caption);
     QCOMPARE(session.verdictLabel()->isVisible(), shown);
+    // Said after the score, where it is shown.
+    const QString score = session.scoreLabel()->text() + u'.';
+    QCOMPARE(announcements.said.size(), 1);
+    const QString verdict = caption.endsWith(u'!') ? caption : caption + u'.';
+    QVERIFY2(
+        announcements.said[0].startsWith(shown ? score + u' ' + verdict : score + u" Въпрос"_s),
+        qPrintable(announcements.said[0]));
 }
 
 void tst_Review::reviewDisplay_data()
@@ -395,6 +404,7 @@ void tst_Review::gradingAsksWhileAnswersAreMissing()
     QFETCH(bool, graded);
 
     Session session(reviewContent(), ReviewDraws);
+    session.activate();
     session.consent = consent;
     for (const QChar answer : answers) {
         if (answer != u'-')

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QAccessibleInterface;
 
 // Says a sentence to a screen reader without moving the keyboard focus: what
@@ -14,6 +16,11 @@ class QAccessibleInterface;
 // on every desktop. So the announcer is a notification of no size that is
 // shown anew with each sentence, and keeps the last one for the screen
 // reader's review of the window.
+//
+// A screen reader speaks for the active window: a sentence said while another
+// window is active (a message box that has just closed) waits until this one
+// is active again, so that it comes after what the screen reader says on the
+// return, and does not drown among the window's changes it then skips.
 class Announcer : public QWidget
 {
     Q_OBJECT
@@ -22,9 +29,15 @@ public:
     explicit Announcer(QWidget *parent = nullptr);
 
     void announce(const QString &sentence);
-    // The last sentence said.
-    QString sentence() const { return accessibleName(); }
 
     // Gives announcers the role of a notification in the accessibility tree.
     static QAccessibleInterface *accessibleInterface(const QString &className, QObject *object);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void say();
+
+    std::optional<QString> m_waiting;
 };

@@ -704,8 +704,11 @@ QString TestWindow::gradeSentence() const
     QStringList sentences = {m_scoreLabel->text()};
     if (!m_verdictLabel->isHidden())
         sentences.append(m_verdictLabel->text());
-    sentences.append(slotSentence());
-    return sentences.join(u". "_s);
+    for (QString &sentence : sentences) {
+        if (!sentence.endsWith(u'!'))
+            sentence += u'.';
+    }
+    return sentences.join(u' ') + u' ' + slotSentence();
 }
 
 void TestWindow::announceChoice(int option)
