@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 
 namespace {
 
@@ -109,6 +111,17 @@ void tst_Zoom::everythingScales()
     QCOMPARE(session.window.menuBar()->font().pointSizeF(), 12 * factor);
 
     QCOMPARE(session.pictureBox()->picture().size(), zoom.scaled(QSize(225, 137)));
+    // The sizes the style draws at its own scale: the circle of an option
+    // button and the scroll bars.
+    QStyle *designed = QApplication::style();
+    const auto scaled = [&](QStyle::PixelMetric metric) {
+        return qRound(designed->pixelMetric(metric) * factor);
+    };
+    QRadioButton *option = session.option(0);
+    QCOMPARE(option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option),
+             scaled(QStyle::PM_ExclusiveIndicatorWidth));
+    QCOMPARE(session.questionBox()->verticalScrollBar()->width(),
+             scaled(QStyle::PM_ScrollBarExtent));
     // Both bars start at Next and end 50 twips short of Back's right edge,
     // the twips grown with the window; the answered bar shows one answer.
     const QRect next = session.nextButton()->geometry();

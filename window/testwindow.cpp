@@ -2,7 +2,6 @@
 
 #include "announcer.h"
 #include "colours.h"
-#include "focusmarkstyle.h"
 #include "groupframe.h"
 #include "helptext.h"
 #include "layout.h"
@@ -11,6 +10,7 @@
 #include "picturebox.h"
 #include "textbox.h"
 #include "twips.h"
+#include "zoomstyle.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -120,19 +121,36 @@ void TestWindow::createControls()
     m_announcer->setObjectName(u"announcer"_s);
     connectActions();
 
-    // The buttons and picture boxes mark the keyboard focus so that it shows on
-    // their colours; the text boxes show it by their cursor.
-    auto *focusMarks = new FocusMarkStyle(style()->name());
-    focusMarks->setParent(this);
-    for (QWidget *control : client->findChildren<QAbstractButton *>())
-        control->setStyle(focusMarks);
-    for (QWidget *control : client->findChildren<PictureBox *>())
-        control->setStyle(focusMarks);
+    m_style = new ZoomStyle(style()->name());
+    m_style->setParent(this);
+    styleControls();
 
     createKeys();
     createZoomKeys();
     m_designedSize = QSize(client->width(), client->height() + menuBar()->sizeHint().height());
     setFixedSize(m_designedSize);
+}
+
+// The buttons and picture boxes mark the keyboard focus so that it shows on
+// their colours; the text boxes show it by their cursor. Away from the
+// designed size the scroll bars and their text boxes take the style too, for
+// its sizes: the scroll bars first, as their text boxes lay them out.
+void TestWindow::styleControls()
+{
+    QWidget *client = centralWidget();
+    QList<QWidget *> controls;
+    for (QWidget *control : client->findChildren<QAbstractButton *>())
+        controls.append(control);
+    for (QWidget *control : client->findChildren<PictureBox *>())
+        controls.append(control);
+    if (m_zoom != Zoom()) {
+        for (QWidget *control : client->findChildren<QScrollBar *>())
+            controls.append(control);
+        for (QWidget *control : client->findChildren<TextBox *>())
+            controls.append(control);
+    }
+    for (QWidget *control : controls)
+        control->setStyle(m_style);
 }
 
 void TestWindow::createMenu()
@@ -315,6 +333,8 @@ void TestWindow::startUp()
 void TestWindow::setZoom(Zoom zoom)
 {
     m_zoom = zoom;
+    m_style->setFactor(m_zoom.factor());
+    styleControls();
     m_zoom.layOut(this);
     centralWidget()->setFixedSize(m_zoom.scaled(clientSize()));
     drawBars();

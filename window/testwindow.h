@@ -20,6 +20,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class TextBox;
+class ZoomStyle;
 
 // The test window, the only window the learner sees.
 //
@@ -78,6 +79,7 @@ private:
     void createProgress(QWidget *client);
     void createScore(QWidget *client);
     void createHelp(QWidget *client);
+    void styleControls();
     void connectActions();
     void createKeys();
     void createZoomKeys();
@@ -149,6 +151,7 @@ private:
     PictureBox *m_pictureBox = nullptr;
     TextBox *m_helpBox = nullptr;
     Announcer *m_announcer = nullptr;
+    ZoomStyle *m_style = nullptr;
     QAction *m_exitAction = nullptr;
     QAction *m_authorAction = nullptr;
 };
