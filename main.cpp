@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QIcon>
 #include <QRandomGenerator>
 
@@ -45,6 +46,17 @@ int runWithoutWindow(const CommandLine &command)
                      qPrintable(QCoreApplication::translate("main", "See %1 --help.").arg(name)));
         return 2;
     }
+}
+
+// The argument that gave `path`, as the system passed it: a folder's name
+// that is not UTF-8 does not survive the way into a QString.
+QByteArray nativeArgument(int argc, char *argv[], const QString &path)
+{
+    for (int i = argc - 1; i > 0; --i) {
+        if (QString::fromLocal8Bit(argv[i]) == path)
+            return argv[i];
+    }
+    return QFile::encodeName(path);
 }
 
 // A folder whose test cannot run is not shown: its errors are, in a box.
@@ -91,7 +103,7 @@ int main(int argc, char *argv[])
     const CommandLine command(app.arguments());
 
     if (command.action() == CommandLine::Action::Check) {
-        const ContentFolder folder(command.path(), fitsInContentBox);
+        const ContentFolder folder(nativeArgument(argc, argv, command.path()), fitsInContentBox);
         printDiagnostics(folder.diagnostics());
         return folder.test() ? 0 : 1;
     }
@@ -103,7 +115,7 @@ int main(int argc, char *argv[])
         // Whether the texts fit their boxes is left to --check: it tells the
         // author, not the learner, and measuring every text in a text box
         // would take about as long as building the window.
-        folder.emplace(command.path());
+        folder.emplace(nativeArgument(argc, argv, command.path()));
         printDiagnostics(folder->diagnostics());
         if (!folder->test())
             return refuse(command.path(), *folder);
