@@ -105,7 +105,10 @@ int main(int argc, char *argv[])
     if (command.action() == CommandLine::Action::Check) {
         const ContentFolder folder(nativeArgument(argc, argv, command.path()), fitsInContentBox);
         printDiagnostics(folder.diagnostics());
-        return folder.test() ? 0 : 1;
+        if (!folder.test())
+            return 1;
+        std::printf("%s\n", qPrintable(folder.summary()));
+        return 0;
     }
 
     // The built-in test starts as it is, with nothing to read or check. A

@@ -110,6 +110,16 @@ void ContentFolder::makeTest(const Settings &settings, const QList<GiftQuestion>
     m_test = test;
 }
 
+QString ContentFolder::summary() const
+{
+    if (!m_test)
+        return {};
+    return tr("%1: %2, %3; the test can run")
+        .arg(m_folder + u'/' + QuestionsFile,
+             tr("%n question(s)", nullptr, int(m_test->questions.size())),
+             tr("%n picture(s)", nullptr, int(m_pictures.size())));
+}
+
 QStringList ContentFolder::pictureFiles() const
 {
     QList<int> numbers = m_pictureOf.keys();

@@ -69,6 +69,9 @@ public:
     const QHash<QString, QImage> &pictures() const { return m_pictures; }
     // The test folder read, empty when `path` named none.
     const QString &folder() const { return m_folder; }
+    // What a check says of a test that can run: its questions file, how many
+    // questions and pictures it has, and that it can run. Empty when it cannot.
+    QString summary() const;
     // The picture files the test names, in the order of their questions: what
     // a build of the test embeds.
     QStringList pictureFiles() const;

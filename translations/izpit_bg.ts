@@ -144,6 +144,24 @@
         <source>the choice does not fit its answer box, one of five side by side: the learner has to scroll it</source>
         <translation>отговорът не се побира в полето си, едно от пет в редица: ученикът трябва да го превърта</translation>
     </message>
+    <message>
+        <source>%1: %2, %3; the test can run</source>
+        <translation>%1: %2, %3; тестът може да се проведе</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s)</source>
+        <translation>
+            <numerusform>%n въпрос</numerusform>
+            <numerusform>%n въпроса</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s)</source>
+        <translation>
+            <numerusform>%n картина</numerusform>
+            <numerusform>%n картини</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Diagnostic</name>
@@ -257,10 +275,6 @@
         <translation>Лентата „Въведен отговор:“ е зелена, когато въпросът на екрана има отговор, и червена, когато няма.</translation>
     </message>
     <message>
-        <source>The “Grade” button shows the result – the number of right answers, the number of questions and the percentage – and after it the answers cannot be changed.</source>
-        <translation>Бутонът „Оценяване“ показва резултата – броя на верните отговори, броя на въпросите и процента – и след него отговорите не могат да се променят.</translation>
-    </message>
-    <message>
         <source>Keys: the digits 1–5 (with any keyboard layout) and the Latin letters A–E choose the answer of the same number or letter while the answers can be changed; Page Down and Page Up go to the next and the previous question%1; Tab and Shift+Tab move the focus, and Enter, Return and the space bar press the button in focus. Grading has no key of its own – it is done only with the “Grade” button.</source>
         <translation>Клавиши: цифрите 1–5 (при всяка подредба на клавиатурата) и латинските букви A–E избират отговора със същия номер или буква, докато отговорите могат да се променят; Page Down и Page Up отиват на следващия и на предишния въпрос%1; Tab и Shift+Tab местят фокуса, а Enter, Return и интервалът натискат бутона на фокус. Оценяването няма свой клавиш – то става само с бутона „Оценяване“.</translation>
     </message>
@@ -285,8 +299,16 @@
         <translation>Един от въпросите се задава два пъти. След оценяването надписът до броя на отговорите показва „Проверка - Да“, ако и двата пъти е избран един и същ отговор, „Вероятно!“, ако отговорите се различават, и „Частично!“, ако не на всички въпроси е отговорено.</translation>
     </message>
     <message>
-        <source>The program is closed with the “Exit” command of the menu.</source>
-        <translation>Програмата се затваря с командата „Изход“ от менюто.</translation>
+        <source>The “Grade” button shows the result – the number of right answers, the number of questions and the percentage – and after it the answers cannot be changed. While questions are still unanswered, it asks first.</source>
+        <translation>Бутонът „Оценяване“ показва резултата – броя на верните отговори, броя на въпросите и процента – и след него отговорите не могат да се променят. Докато има въпроси без отговор, той първо пита.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Plus and Ctrl+Minus make the window and everything in it larger and smaller, up to twice its size, and Ctrl+0 brings back its usual size.</source>
+        <translation>Ctrl+Плюс и Ctrl+Минус уголемяват и смаляват прозореца с всичко в него, до двойния му размер, а Ctrl+0 връща обичайния му размер.</translation>
+    </message>
+    <message>
+        <source>The program is closed with the “Exit” command of the menu; before grading it asks first, as the answers would be lost.</source>
+        <translation>Програмата се затваря с командата „Изход“ от менюто; преди оценяването тя първо пита, защото отговорите биха се загубили.</translation>
     </message>
 </context>
 <context>
@@ -524,6 +546,57 @@
     <message>
         <source>%1 – wrong answer</source>
         <translation>%1 – грешен отговор</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Отговори</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) have no answer. Grade?</source>
+        <translation>
+            <numerusform>%n въпрос няма отговор. Оценяване?</numerusform>
+            <numerusform>%n въпроса нямат отговор. Оценяване?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The answers will be lost. Exit?</source>
+        <translation>Отговорите ще бъдат загубени. Изход?</translation>
+    </message>
+    <message>
+        <source>Answer %1: chosen, right</source>
+        <translation>Отговор %1: избран, верен</translation>
+    </message>
+    <message>
+        <source>Answer %1: chosen, wrong</source>
+        <translation>Отговор %1: избран, грешен</translation>
+    </message>
+    <message>
+        <source>Answer %1: not chosen, right</source>
+        <translation>Отговор %1: не е избран, верен</translation>
+    </message>
+    <message>
+        <source>Answer %1: not chosen</source>
+        <translation>Отговор %1: не е избран</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2, not answered: %3</source>
+        <translation>Въпрос %1 от %2, без отговор: %3</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2, right answer: %3</source>
+        <translation>Въпрос %1 от %2, верен отговор: %3</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2, wrong answer: %3</source>
+        <translation>Въпрос %1 от %2, грешен отговор: %3</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2, answered: %3</source>
+        <translation>Въпрос %1 от %2, отговорен: %3</translation>
+    </message>
+    <message>
+        <source>Chosen answer %1: %2</source>
+        <translation>Избран отговор %1: %2</translation>
     </message>
 </context>
 <context>
