@@ -231,7 +231,7 @@ void ContentFolder::checkFits(const QString &path, const QList<GiftQuestion> &qu
         if (!fitsInBox(question.text, Box::Question)) {
             warning(path, question.line,
                     tr("the question text does not fit the question box: the learner has to "
-                       "scroll it"));
+                       "scroll it or read a word broken across two lines"));
         }
         // Five choices stand side by side in narrower boxes.
         const bool five = question.choices.size() == Test::MaxChoices;
@@ -240,9 +240,10 @@ void ContentFolder::checkFits(const QString &path, const QList<GiftQuestion> &qu
                 continue;
             warning(path, question.choiceLines[c],
                     five ? tr("the choice does not fit its answer box, one of five side by side: "
-                              "the learner has to scroll it")
+                              "the learner has to scroll it or read a word broken across two "
+                              "lines")
                          : tr("the choice does not fit its answer box: the learner has to "
-                              "scroll it"));
+                              "scroll it or read a word broken across two lines"));
         }
     }
 }

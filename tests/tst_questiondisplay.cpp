@@ -1,5 +1,7 @@
 #include "windowfixture.h"
 
+#include "textfit.h"
+
 #include <QMenuBar>
 #include <QScrollBar>
 
@@ -239,19 +241,20 @@ void tst_QuestionDisplay::choiceRows_data()
         QTest::addRow("%d choices: the designed row", choices)
             << choices << designedBoxes.first(choices) << designedOptions.first(choices);
     }
-    // Across the question box's width, 20 twips apart as the designed boxes
-    // are; each option 240 twips into its box, as B, C and D are.
+    // Across the designed row, from the first box's left edge to the fifth's
+    // right one, 20 twips apart as the designed boxes are; each option 240
+    // twips into its box, as B, C and D are.
     QTest::newRow("5 choices: five alike side by side") << 5
-                                                        << QList<QRect>{{120, 1320, 2111, 1005},
-                                                                        {2251, 1320, 2111, 1005},
-                                                                        {4382, 1320, 2111, 1005},
-                                                                        {6513, 1320, 2111, 1005},
-                                                                        {8644, 1320, 2111, 1005}}
+                                                        << QList<QRect>{{120, 1320, 2132, 1005},
+                                                                        {2272, 1320, 2132, 1005},
+                                                                        {4424, 1320, 2132, 1005},
+                                                                        {6576, 1320, 2132, 1005},
+                                                                        {8728, 1320, 2132, 1005}}
                                                         << QList<QRect>{{240, 120, 1800, 285},
-                                                                        {2371, 120, 1800, 285},
-                                                                        {4502, 120, 1800, 285},
-                                                                        {6633, 120, 1800, 285},
-                                                                        {8764, 120, 1800, 285}};
+                                                                        {2392, 120, 1800, 285},
+                                                                        {4544, 120, 1800, 285},
+                                                                        {6696, 120, 1800, 285},
+                                                                        {8848, 120, 1800, 285}};
 }
 
 // The answer boxes and option buttons of a question stand in the row for as
@@ -294,7 +297,7 @@ void tst_QuestionDisplay::choiceRows()
     for (int i = 0; i < 5; ++i) {
         TextBox *box = session.answerBox(i);
         QCOMPARE(box->width(), session.answerBox(0)->width());
-        QVERIFY2(box->verticalScrollBar()->maximum() == 0, qPrintable(box->text()));
+        QVERIFY2(showsWhole(*box), qPrintable(box->text()));
         QVERIFY(session.option(i)->sizeHint().width() <= session.option(i)->width());
     }
     session.back();

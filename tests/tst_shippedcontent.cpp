@@ -90,7 +90,8 @@ void tst_ShippedContent::settingsRows()
                           u"Дава описание - 1"_s, u"Дава обяснения - 0"_s}));
 }
 
-// The measure itself: what needs a box's scroll bar does not fit.
+// The measure itself: what needs a box's scroll bar does not fit, nor a word
+// the box breaks in two.
 void tst_ShippedContent::fitMeasure_data()
 {
     QTest::addColumn<Place>("box");
@@ -116,6 +117,10 @@ void tst_ShippedContent::fitMeasure_data()
         << answerBox(0) << five << u"Св. Климент Охридски"_s << true;
     QTest::newRow("a long choice, one of five")
         << answerBox(2) << five << u"Две страни и ъгълът между тях съответно равни"_s << false;
+    QTest::newRow("a word of 17 letters, broken in two lines, one of five")
+        << answerBox(1) << five << u"Електроцентралите"_s << false;
+    QTest::newRow("words broken at a hyphen, one of five")
+        << answerBox(1) << five << u"Северо-западната"_s << true;
 }
 
 void tst_ShippedContent::fitMeasure()

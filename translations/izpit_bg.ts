@@ -113,14 +113,6 @@
         <translation>режимът с фраза е включен, но въпросът няма празно място _ за отговора: редът с фразата поставя избрания отговор след целия въпрос</translation>
     </message>
     <message>
-        <source>the question text does not fit the question box: the learner has to scroll it</source>
-        <translation>текстът на въпроса не се побира в полето за въпроса: ученикът трябва да го превърта</translation>
-    </message>
-    <message>
-        <source>the choice does not fit its answer box: the learner has to scroll it</source>
-        <translation>отговорът не се побира в полето си: ученикът трябва да го превърта</translation>
-    </message>
-    <message>
         <source>a folder among the pictures: it is not read; a question&apos;s picture stands in pictures itself</source>
         <translation>папка сред картините: не се чете; картината на въпроса стои направо в pictures</translation>
     </message>
@@ -141,10 +133,6 @@
         <translation>картина за въпрос %1, а тестът може да има най-много %2 въпроса</translation>
     </message>
     <message>
-        <source>the choice does not fit its answer box, one of five side by side: the learner has to scroll it</source>
-        <translation>отговорът не се побира в полето си, едно от пет в редица: ученикът трябва да го превърта</translation>
-    </message>
-    <message>
         <source>%1: %2, %3; the test can run</source>
         <translation>%1: %2, %3; тестът може да се проведе</translation>
     </message>
@@ -161,6 +149,18 @@
             <numerusform>%n картина</numerusform>
             <numerusform>%n картини</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the question text does not fit the question box: the learner has to scroll it or read a word broken across two lines</source>
+        <translation>текстът на въпроса не се побира в полето за въпроса: ученикът трябва да го превърта или да чете дума, разделена на два реда</translation>
+    </message>
+    <message>
+        <source>the choice does not fit its answer box, one of five side by side: the learner has to scroll it or read a word broken across two lines</source>
+        <translation>отговорът не се побира в полето си, едно от пет в редица: ученикът трябва да го превърта или да чете дума, разделена на два реда</translation>
+    </message>
+    <message>
+        <source>the choice does not fit its answer box: the learner has to scroll it or read a word broken across two lines</source>
+        <translation>отговорът не се побира в полето си: ученикът трябва да го превърта или да чете дума, разделена на два реда</translation>
     </message>
 </context>
 <context>

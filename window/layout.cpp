@@ -74,18 +74,20 @@ constexpr const ControlPlace &designed(Place place)
     return Places[int(place)];
 }
 
-// Five choices side by side: the five boxes share the question box's width,
-// with the gap that stands between the designed boxes, and each option button
-// stands under its box as the designed ones stand under theirs.
+// Five choices side by side: the five boxes share the width of the designed
+// row, from the first box's left edge to the fifth's right one, with the gap
+// that stands between the designed boxes, and each option button stands under
+// its box as the designed ones stand under theirs.
 constexpr ControlPlace fiveChoicePlace(Place place)
 {
     const ControlPlace &row = designed(place);
-    const ControlPlace &question = designed(Place::QuestionBox);
     const ControlPlace &first = designed(answerBox(0));
     const ControlPlace &second = designed(answerBox(1));
+    const ControlPlace &last = designed(answerBox(Test::MaxChoices - 1));
     const int gap = second.left - (first.left + first.width);
-    const int width = (question.width - (Test::MaxChoices - 1) * gap) / Test::MaxChoices;
-    const auto boxLeft = [&](int option) { return question.left + option * (width + gap); };
+    const int span = last.left + last.width - first.left;
+    const int width = (span - (Test::MaxChoices - 1) * gap) / Test::MaxChoices;
+    const auto boxLeft = [&](int option) { return first.left + option * (width + gap); };
 
     const int box = int(place) - int(Place::FirstAnswerBox);
     if (box >= 0 && box < Test::MaxChoices)
@@ -102,10 +104,10 @@ constexpr ControlPlace fiveChoicePlace(Place place)
     return row;
 }
 
-// The five boxes fill the question box's width to the twip, and the option
-// buttons stay within their boxes.
+// The five boxes fill the designed row to the twip, and the option buttons
+// stay within their boxes.
 static_assert(fiveChoicePlace(answerBox(4)).left + fiveChoicePlace(answerBox(4)).width ==
-              designed(Place::QuestionBox).left + designed(Place::QuestionBox).width);
+              designed(answerBox(4)).left + designed(answerBox(4)).width);
 static_assert(fiveChoicePlace(optionButton(4)).left + fiveChoicePlace(optionButton(4)).width +
                   designed(Place::OptionFrame).left <=
               fiveChoicePlace(answerBox(4)).left + fiveChoicePlace(answerBox(4)).width);
