@@ -93,8 +93,12 @@ void ContentFolder::read(const InputFolder &folder, const FitsInBox &fitsInBox)
     if (hasErrors())
         return;
     // Measuring every text takes long, and only a test that runs shows them.
-    if (fitsInBox)
+    // The advice on the review is for a teacher's folder: the built-in test
+    // keeps its settings as they have always stood.
+    if (fitsInBox) {
         checkFits(giftPath, questions, fitsInBox);
+        checkReview(m_folder + u'/' + SettingsFile, *settings);
+    }
     makeTest(*settings, questions);
 }
 
@@ -199,13 +203,38 @@ std::optional<Settings> ContentFolder::readSettings(const InputFolder &folder)
     return settings;
 }
 
+// A switch is read from the row's last character, so a row that ends in a
+// word ("Дава обяснения - да") reads as 0 whatever the word says.
 void ContentFolder::checkSettings(const QString &path, const Settings &settings)
 {
+    for (const int row : Settings::SwitchRows) {
+        const QString text = settings.rows()[row];
+        if (text.isEmpty() || !text.back().isLetter())
+            continue;
+        qsizetype start = text.size();
+        while (start > 0 && text[start - 1].isLetter())
+            --start;
+        warning(path, row + 1,
+                tr("the switch row ends in the word “%1”, which counts as 0: end it in the digit "
+                   "1 to turn the switch on, or in 0 to leave it off")
+                    .arg(text.mid(start)));
+    }
     if (settings.showsConsistencyVerdict() && !settings.appendsControlQuestion()) {
         warning(path, 3,
                 tr("the consistency switch is %1: the verdict is shown after grading, but only 1 "
                    "asks the first question again, so it compares nothing; end the row in 1 or 0")
                     .arg(settings.switchValue(2)));
+    }
+}
+
+// Without its own Next and Back the review shows the first question only.
+void ContentFolder::checkReview(const QString &path, const Settings &settings)
+{
+    if (settings.showsExplanations() && !settings.reviewNavigation()) {
+        warning(path, 6,
+                tr("the explanations are on, but the review has no Next and Back of its own "
+                   "(only 1 at the end of this row gives them): the learner can read the review "
+                   "of the first question only; end the row in 1"));
     }
 }
 

@@ -84,6 +84,7 @@ private:
     std::optional<QStringList> decodeLines(const QString &path, QByteArray data);
     std::optional<Settings> readSettings(const InputFolder &folder);
     void checkSettings(const QString &path, const Settings &settings);
+    void checkReview(const QString &path, const Settings &settings);
     void checkQuestionCount(const QString &path, const QList<GiftQuestion> &questions,
                             bool control);
     void checkPhraseGaps(const QString &path, const QList<GiftQuestion> &questions,

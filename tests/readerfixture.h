@@ -22,7 +22,7 @@ inline QStringList diagnosticsOf(const ContentFolder &folder)
 // Six settings rows whose consistency switch ends in `control`.
 inline QByteArray settingsWithControl(char control)
 {
-    return settingsFile(settingsRows(u'0', QChar(control), u"Проба - граници"_s, u'1', u'0'));
+    return settingsFile(settingsRows(u'0', QChar(control), u"Проба - граници"_s, u'1', u'1'));
 }
 
 // A JPEG of one colour.

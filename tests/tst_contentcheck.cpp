@@ -49,6 +49,7 @@ private slots:
     void damagedPictureIsRefused_data();
     void damagedPictureIsRefused();
     void textsThatDoNotFitAreWarnedOf();
+    void reviewOfOneQuestionIsWarnedOfInTheCheck();
     void questionLimitsAllowTheirEdges_data();
     void questionLimitsAllowTheirEdges();
     void oversizedPictureWarns_data();
@@ -219,6 +220,10 @@ void tst_ContentCheck::warningLetsTheTestRun_data()
     QTest::newRow("a verdict with no control question")
         << u"warn-verdict-without-control"_s << QStringList{u"settings.txt:3"_s}
         << QStringList{u"the consistency switch is 2"_s};
+    QTest::newRow("a switch row that ends in a word")
+        << u"warn-switch-word"_s << QStringList{u"settings.txt:5"_s}
+        << QStringList{u"the switch row ends in the word “да”, which counts as 0: end it in the "
+                       u"digit 1"_s};
     QTest::newRow("two wrong choices alike")
         << u"warn-same-wrong-choices"_s << QStringList{u"questions.gift:7"_s}
         << QStringList{u"a wrong choice with the same text as another"_s};
@@ -347,6 +352,29 @@ void tst_ContentCheck::textsThatDoNotFitAreWarnedOf()
     QCOMPARE(compiled.errors, QString());
 }
 
+// Explanations on and no review Next and Back, as the built-in test has them:
+// the check tells a teacher, the build says nothing.
+void tst_ContentCheck::reviewOfOneQuestionIsWarnedOfInTheCheck()
+{
+    const QString path = Fixtures + u"/warn-review-first-question"_s;
+    const ContentFolder checked(path, [](const QString &, ContentFolder::Box) { return true; });
+    QVERIFY(checked.test());
+    QCOMPARE(diagnosticsOf(checked),
+             QStringList{path + u"/settings.txt:6: warning: the explanations are on, but the "
+                                u"review has no Next and Back of its own (only 1 at the end of "
+                                u"this row gives them): the learner can read the review of the "
+                                u"first question only; end the row in 1"_s});
+
+    const ContentFolder opened(path);
+    QVERIFY(opened.test());
+    QCOMPARE(diagnosticsOf(opened), QStringList());
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    const Ran compiled = compile(path, out.filePath(u"content.cpp"_s));
+    QCOMPARE(compiled.exitCode, 0);
+    QCOMPARE(compiled.errors, QString());
+}
+
 void tst_ContentCheck::questionLimitsAllowTheirEdges_data()
 {
     QTest::addColumn<QString>("folder");
@@ -400,6 +428,8 @@ void tst_ContentCheck::oversizedPictureWarns()
     QVERIFY(dir.isValid());
     const QString content = dir.filePath(u"content"_s);
     QVERIFY(copyContentFolder(Fixtures + u"/good"_s, content));
+    // With the review's Next and Back, which the check would advise.
+    QVERIFY(writeFile(content + u"/settings.txt"_s, settingsWithControl('1')));
     const QString picture = content + u"/pictures/01.jpg"_s;
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);

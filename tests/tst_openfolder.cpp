@@ -68,10 +68,12 @@ void tst_OpenFolder::commandLine_data()
     QTest::newRow("two folders") << QStringList{good, good} << 2 << QString() << u"izpit: "_s;
     QTest::newRow("--check without a folder")
         << QStringList{u"--check"_s} << 2 << QString() << u"izpit: --check"_s;
+    // Its review has no Next and Back, which the check alone tells.
+    const QString goodAdvice = good + u"/settings.txt:6: предупреждение: "_s;
     QTest::newRow("--check of a folder that runs")
-        << QStringList{u"--check"_s, good} << 0 << goodRuns << QString();
+        << QStringList{u"--check"_s, good} << 0 << goodRuns << goodAdvice;
     QTest::newRow("--check of the questions.gift of one")
-        << QStringList{u"--check"_s, good + u"/questions.gift"_s} << 0 << goodRuns << QString();
+        << QStringList{u"--check"_s, good + u"/questions.gift"_s} << 0 << goodRuns << goodAdvice;
     QTest::newRow("--check of a folder that runs, with warnings")
         << QStringList{u"--check"_s, warned} << 0
         << warned + u"/questions.gift: 3 въпроса, 1 картина; тестът може да се проведе\n"_s
@@ -133,7 +135,7 @@ void tst_OpenFolder::textsThatDoNotFitAreWarnedOf()
     const QStringList expected{
         gift + u"2: предупреждение: текстът на въпроса не се побира в полето за въпроса"_s,
         gift + u"5: предупреждение: отговорът не се побира в полето си"_s,
-        gift + u"10: предупреждение: отговорът не се побира в тясното пето поле"_s,
+        gift + u"10: предупреждение: отговорът не се побира в полето си, едно от пет в редица"_s,
     };
     const Ran checked = runWithoutDisplay({u"--check"_s, folder});
     QCOMPARE(checked.exitCode, 0);

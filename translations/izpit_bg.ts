@@ -162,6 +162,14 @@
         <source>the choice does not fit its answer box: the learner has to scroll it or read a word broken across two lines</source>
         <translation>отговорът не се побира в полето си: ученикът трябва да го превърта или да чете дума, разделена на два реда</translation>
     </message>
+    <message>
+        <source>the switch row ends in the word “%1”, which counts as 0: end it in the digit 1 to turn the switch on, or in 0 to leave it off</source>
+        <translation>редът на ключа завършва с думата „%1“, която се брои за 0: завършете го с цифрата 1, за да включите ключа, или с 0, за да остане изключен</translation>
+    </message>
+    <message>
+        <source>the explanations are on, but the review has no Next and Back of its own (only 1 at the end of this row gives them): the learner can read the review of the first question only; end the row in 1</source>
+        <translation>обясненията са включени, но прегледът няма свои бутони „Напред“ и „Назад“ (дава ги само 1 в края на този ред): ученикът може да прочете прегледа само на първия въпрос; завършете реда с 1</translation>
+    </message>
 </context>
 <context>
     <name>Diagnostic</name>
