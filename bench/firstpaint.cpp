@@ -5,46 +5,27 @@
 // has been painted once: the time it runs is the time to the first painted
 // window. --bare shows a plain window of the test window's size instead, the
 // least any window costs.
+#include "afterfirstpaint.h"
 #include "contentfolder.h"
 #include "test.h"
 #include "testwindow.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QRandomGenerator>
-#include <QTimer>
 
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-// Ends the program once the window it watches has been painted.
-class FirstPaint : public QObject
-{
-public:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        // The quit is queued, so that the paint finishes and reaches the screen.
-        if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        return false;
-    }
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setStyle(u"Fusion"_s);
 
-    FirstPaint firstPaint;
     if (app.arguments().value(1) == u"--bare"_s) {
         QWidget bare;
         bare.setFixedSize(727, 486);
-        bare.installEventFilter(&firstPaint);
+        new AfterFirstPaint(&bare, &QCoreApplication::quit);
         bare.show();
         return app.exec();
     }
@@ -64,7 +45,7 @@ int main(int argc, char *argv[])
         [&generator] { return generator.generateDouble(); },
         folder ? PictureBook(folder->pictures()) : PictureBook());
     folder.reset();
-    window.installEventFilter(&firstPaint);
+    new AfterFirstPaint(&window, &QCoreApplication::quit);
     window.show();
     return app.exec();
 }

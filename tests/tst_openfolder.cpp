@@ -212,6 +212,18 @@ void tst_OpenFolder::folderPicturesAreTheOnlyOnes()
     QVERIFY(folder.picture(QString()).isNull());
     PictureBook builtin;
     QCOMPARE(builtin.picture(embedded).size(), QSize(225, 137));
+
+    // Picture files are decoded when first shown, the same each time after;
+    // one that does not decode shows nothing.
+    const QByteArray file = readFile(Fixtures + u"/good/pictures/01.jpg"_s);
+    PictureBook files = PictureBook::ofFiles(
+        {{u"/t/pictures/01.jpg"_s, file}, {u"/t/pictures/02.jpg"_s, file.first(file.size() / 2)}});
+    const QPixmap shown = files.picture(u"/t/pictures/01.jpg"_s);
+    QCOMPARE(shown.toImage().convertToFormat(QImage::Format_RGB32),
+             QImage::fromData(file).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(files.picture(u"/t/pictures/01.jpg"_s).cacheKey(), shown.cacheKey());
+    QVERIFY(files.picture(u"/t/pictures/02.jpg"_s).isNull());
+    QVERIFY(files.picture(embedded).isNull());
 }
 
 QTEST_MAIN(tst_OpenFolder)
