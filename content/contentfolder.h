@@ -37,7 +37,7 @@ public:
     static constexpr int MaxPictureScans = 100;
     static constexpr qint64 MaxPictureWork = 32 * qint64(MaxPictureSide / 8) * (MaxPictureSide / 8);
 
-    // What the window's picture box shows of a picture, from its top-left corner.
+    // The window's picture box, which shows a picture from its top-left corner.
     static constexpr int PictureWidth = 225;
     static constexpr int PictureHeight = 137;
 

@@ -39,8 +39,8 @@ public:
     const std::optional<QString> &fault() const { return m_fault; }
     // What the author should know of a picture that is not refused.
     const QStringList &warnings() const { return m_warnings; }
-    // Once decoded, what the picture box shows of the picture; null when it
-    // is refused.
+    // Once decoded, what the picture box shows of the picture: the picture,
+    // reduced to fit the box when it is larger; null when it is refused.
     const QImage &shown() const { return m_shown; }
 
 private:

@@ -412,17 +412,18 @@ void tst_ContentCheck::questionLimitsAllowTheirEdges()
 void tst_ContentCheck::oversizedPictureWarns_data()
 {
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<QString>("warning");
+    QTest::addColumn<QSize>("shown"); // reduced to, or none
 
-    QTest::newRow("exactly the picture box") << QSize(225, 137) << QString();
-    QTest::newRow("one pixel too wide") << QSize(226, 137) << u"226x137 pixels"_s;
-    QTest::newRow("one pixel too high") << QSize(225, 138) << u"225x138 pixels"_s;
+    QTest::newRow("exactly the picture box") << QSize(225, 137) << QSize();
+    QTest::newRow("one pixel too wide") << QSize(226, 137) << QSize(225, 136);
+    QTest::newRow("one pixel too high") << QSize(225, 138) << QSize(223, 137);
+    QTest::newRow("a photo") << QSize(1200, 900) << QSize(182, 137);
 }
 
 void tst_ContentCheck::oversizedPictureWarns()
 {
     QFETCH(QSize, size);
-    QFETCH(QString, warning);
+    QFETCH(QSize, shown);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -440,10 +441,15 @@ void tst_ContentCheck::oversizedPictureWarns()
     QVERIFY(read.test());
     const QString where = picture + u":1: warning: "_s;
     QCOMPARE(diagnosticsOf(read),
-             warning.isEmpty()
+             shown.isEmpty()
                  ? QStringList()
-                 : QStringList{where + warning +
-                               u"; the picture box shows 225x137 and clips the rest"_s});
+                 : QStringList{where + u"%1x%2 pixels: larger than the picture box of 225x137, "
+                                       u"so the picture is shown reduced to %3x%4; draw it at the "
+                                       u"box's size to show it sharp"_s.arg(size.width())
+                                           .arg(size.height())
+                                           .arg(shown.width())
+                                           .arg(shown.height())});
+    QCOMPARE(read.pictures().value(picture).size(), shown.isEmpty() ? size : shown);
 
     const Ran compiled = compile(content, dir.filePath(u"content.cpp"_s));
     QVERIFY(compiled.finished);
@@ -451,7 +457,7 @@ void tst_ContentCheck::oversizedPictureWarns()
     const Ran checked = check(content);
     QCOMPARE(checked.exitCode, 0);
     QCOMPARE(checked.errors, compiled.errors);
-    QCOMPARE(checked.errors.isEmpty(), warning.isEmpty());
+    QCOMPARE(checked.errors.isEmpty(), shown.isEmpty());
 }
 
 QTEST_MAIN(tst_ContentCheck)

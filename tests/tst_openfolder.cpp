@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -43,6 +44,8 @@ private slots:
     void refusalShowsTheFirstErrors();
     void changedCopyShowsTheChange();
     void folderPicturesAreTheOnlyOnes();
+    void largePictureShowsReduced();
+    void shippedPicturesShowAsDrawn();
 };
 
 void tst_OpenFolder::commandLine_data()
@@ -224,6 +227,63 @@ void tst_OpenFolder::folderPicturesAreTheOnlyOnes()
     QCOMPARE(files.picture(u"/t/pictures/01.jpg"_s).cacheKey(), shown.cacheKey());
     QVERIFY(files.picture(u"/t/pictures/02.jpg"_s).isNull());
     QVERIFY(files.picture(embedded).isNull());
+}
+
+// A photo larger than the picture box shows whole in it, reduced: sky at the
+// top, a red dot on the map at the right, green ground at the bottom right,
+// all of which a box cut at 225x137 would lose.
+void tst_OpenFolder::largePictureShowsReduced()
+{
+    QImage photo(1200, 900, QImage::Format_RGB32);
+    photo.fill(Qt::blue);
+    QPainter painter(&photo);
+    painter.fillRect(0, 300, 1200, 600, Qt::white);
+    painter.fillRect(900, 600, 120, 120, Qt::red);
+    painter.fillRect(1000, 780, 200, 120, Qt::green);
+    painter.end();
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(copyContentFolder(Fixtures + u"/good"_s, dir.path()));
+    const QString file = dir.filePath(u"pictures/01.jpg"_s);
+    QVERIFY(photo.save(file, "JPEG", 95));
+    const ContentFolder folder(dir.path());
+    QVERIFY(folder.test());
+    Session session(*folder.test(), QList<double>(16, 0.0),
+                    PictureBook::ofFiles({{file, readFile(file)}}));
+    for (int s = 0; s < 5 && session.slotRecord(session.slot()).question != 0; ++s)
+        session.next();
+    QCOMPARE(session.slotRecord(session.slot()).question, 0);
+
+    // 1200x900 in a box of 225x137: 182x137, each pixel some 6.6 of the photo's.
+    const QImage shown = session.pictureBox()->picture().toImage();
+    QCOMPARE(shown.size(), QSize(182, 137));
+    const auto near = [&](QPoint at, QColor colour) {
+        const QColor pixel = shown.pixelColor(at);
+        return qAbs(pixel.red() - colour.red()) < 24 && qAbs(pixel.green() - colour.green()) < 24 &&
+               qAbs(pixel.blue() - colour.blue()) < 24;
+    };
+    QVERIFY(near({5, 5}, Qt::blue));
+    QVERIFY(near({90, 100}, Qt::white));
+    QVERIFY(near({146, 100}, Qt::red));
+    QVERIFY(near({175, 130}, Qt::green));
+    // Smooth: where the sky meets the ground the pixels are blended.
+    const QColor edge = shown.pixelColor(90, 45);
+    QVERIFY2(edge.red() > 24 && edge.red() < 232, qPrintable(edge.name()));
+}
+
+// Pictures drawn at the box's size show exactly as drawn, pixel for pixel.
+void tst_OpenFolder::shippedPicturesShowAsDrawn()
+{
+    const ContentFolder folder(Shipped);
+    QVERIFY(folder.test());
+    QVERIFY(!folder.pictures().isEmpty());
+    for (auto picture = folder.pictures().begin(); picture != folder.pictures().end(); ++picture) {
+        const QImage drawn(picture.key());
+        QCOMPARE(picture.value(), drawn);
+        PictureBook files = PictureBook::ofFiles({{picture.key(), readFile(picture.key())}});
+        QCOMPARE(files.picture(picture.key()).toImage().convertToFormat(drawn.format()), drawn);
+    }
 }
 
 QTEST_MAIN(tst_OpenFolder)

@@ -395,8 +395,8 @@
         <translation>картината е повредена и не се разчита цялата (декодерът съобщава: %1)</translation>
     </message>
     <message>
-        <source>%1x%2 pixels; the picture box shows %3x%4 and clips the rest</source>
-        <translation>%1x%2 пиксела; полето за картина показва %3x%4 и изрязва останалото</translation>
+        <source>%1x%2 pixels: larger than the picture box of %3x%4, so the picture is shown reduced to %5x%6; draw it at the box&apos;s size to show it sharp</source>
+        <translation>%1x%2 пиксела: по-голяма от полето за картина %3x%4, затова картината се показва намалена до %5x%6; начертайте я в размера на полето, за да е ясна</translation>
     </message>
 </context>
 <context>
