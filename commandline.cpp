@@ -17,6 +17,13 @@ CommandLine::CommandLine(const QStringList &arguments)
                                    "изходният код е 0, когато тестът може да се проведе, и 1, "
                                    "когато не може."_s);
     m_parser.addOption(check);
+    const QCommandLineOption results(
+        u"results"_s,
+        tr("Asks the learner's name before the test and, once it is graded, appends the result "
+           "to FILE, a CSV table a teacher collects from a class. With --check, tells whether "
+           "FILE can be written."),
+        tr("FILE"));
+    m_parser.addOption(results);
     m_parser.addPositionalArgument(
         u"ПАПКА"_s,
         u"Папка с тест (questions.gift, settings.txt, pictures/) или файлът questions.gift в нея."_s,
@@ -28,6 +35,7 @@ CommandLine::CommandLine(const QStringList &arguments)
         return;
     }
     const QStringList paths = m_parser.positionalArguments();
+    m_resultsPath = m_parser.value(results);
     if (m_parser.isSet(help)) {
         m_action = Action::Help;
     } else if (m_parser.isSet(version)) {
@@ -35,9 +43,13 @@ CommandLine::CommandLine(const QStringList &arguments)
     } else if (paths.size() > 1) {
         m_action = Action::Wrong;
         m_errorText = u"Дадени са %1 папки; отваря се само една."_s.arg(paths.size());
+    } else if (m_parser.isSet(results) && m_resultsPath.isEmpty()) {
+        m_action = Action::Wrong;
+        m_errorText = tr("--results needs the file to append the results to.");
     } else if (m_parser.isSet(check)) {
-        m_action = paths.isEmpty() ? Action::Wrong : Action::Check;
-        if (paths.isEmpty())
+        const bool nothing = paths.isEmpty() && m_resultsPath.isEmpty();
+        m_action = nothing ? Action::Wrong : Action::Check;
+        if (nothing)
             m_errorText = u"--check иска папката, която да провери."_s;
     } else {
         m_action = paths.isEmpty() ? Action::RunBuiltin : Action::Open;

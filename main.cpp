@@ -1,13 +1,17 @@
 #include "commandline.h"
 #include "contentfolder.h"
+#include "namedialog.h"
 #include "qttranslation.h"
 #include "refusalbox.h"
+#include "resultsfile.h"
+#include "resultssaver.h"
 #include "test.h"
 #include "testwindow.h"
 #include "textfit.h"
 
 #include <QApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QIcon>
 #include <QRandomGenerator>
 #include <QTranslator>
@@ -34,6 +38,20 @@ void passCriticalOnly(QtMsgType type, const QMessageLogContext &context, const Q
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
         qtHandler(type, context, message);
+}
+
+// Whether the results file of --check --results can be written, said as a
+// finding; true when it can.
+bool checkResultsFile(const QString &path)
+{
+    const ResultsFile file(path);
+    if (const std::optional<ResultsFile::Failure> failure = file.writableFault()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(failure->message()));
+        return false;
+    }
+    std::printf("%s: %s\n", qPrintable(path),
+                qPrintable(QCoreApplication::translate("main", "results can be written here")));
+    return true;
 }
 
 // The help, the version and a wrong command line print and end.
@@ -91,9 +109,15 @@ int main(int argc, char *argv[])
     const CommandLine command(app.arguments());
 
     if (command.action() == CommandLine::Action::Check) {
-        const ContentFolder folder(command.path(), fitsInContentBox);
-        printDiagnostics(folder);
-        return folder.test() ? 0 : 1;
+        bool passes = true;
+        if (!command.path().isEmpty()) {
+            const ContentFolder folder(command.path(), fitsInContentBox);
+            printDiagnostics(folder);
+            passes = folder.test().has_value();
+        }
+        if (!command.resultsPath().isEmpty())
+            passes = checkResultsFile(command.resultsPath()) && passes;
+        return passes ? 0 : 1;
     }
 
     // The built-in test starts as it is, with nothing to read or check. A
@@ -122,7 +146,19 @@ int main(int argc, char *argv[])
         folder ? *folder->test() : BuiltinTest(),
         [&generator] { return generator.generateDouble(); },
         folder ? PictureBook(folder->pictures()) : PictureBook());
+    const QString testFile =
+        folder ? QFileInfo(folder->questionsPath()).absoluteFilePath() : QString();
     folder.reset();
+
+    // A results file is for a class: the learner says who they are before the
+    // test, and the result goes to the file once it is graded.
+    if (!command.resultsPath().isEmpty()) {
+        NameDialog names;
+        if (names.exec() != QDialog::Accepted)
+            return 0;
+        window.setLearnerName(names.name());
+        new ResultsSaver(&window, command.resultsPath(), testFile);
+    }
     window.show();
     return app.exec();
 }

@@ -136,6 +136,11 @@ void ContentFolder::installTranslator(QTranslator &translator)
         QCoreApplication::installTranslator(&translator);
 }
 
+QString ContentFolder::questionsPath() const
+{
+    return m_folder + u'/' + QuestionsFile;
+}
+
 void ContentFolder::read(const QString &folder, const FitsInBox &fitsInBox)
 {
     m_folder = folder;
@@ -145,7 +150,7 @@ void ContentFolder::read(const QString &folder, const FitsInBox &fitsInBox)
         settings = Settings(*rows);
         checkSettings(settingsPath, *settings);
     }
-    const QString giftPath = folder + u'/' + QuestionsFile;
+    const QString giftPath = questionsPath();
     QList<GiftQuestion> questions;
     const std::optional<QStringList> lines = readLines(giftPath, MaxQuestionsBytes);
     if (lines) {

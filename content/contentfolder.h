@@ -63,6 +63,8 @@ public:
     const QHash<QString, QImage> &pictures() const { return m_pictures; }
     // The test folder read, empty when `path` named none.
     const QString &folder() const { return m_folder; }
+    // The questions file of the folder read.
+    QString questionsPath() const;
     // The picture files the test names, in the order of their questions: what
     // a build of the test embeds.
     QStringList pictureFiles() const;

@@ -1,5 +1,6 @@
 #include "helptext.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 using namespace Qt::Literals::StringLiterals;
@@ -31,6 +32,9 @@ QString helpText(const HelpTopics &topics)
                   "фокус. Оценяването няма свой клавиш – то става само с бутона „Оценяване“."_s.arg(
                       topics.reviewNavigation ? u", също и при прегледа след оценяването"_s
                                               : QString());
+    paragraphs << QCoreApplication::translate(
+        "HelpText", "After grading, Ctrl+S saves the review – every question with its answers "
+                    "and marks – as a PDF file, and Ctrl+P prints it.");
     paragraphs << u"След оценяването бутонът на избрания отговор е зелен, ако отговорът е верен, и "
                   "червен, ако е грешен – тогава бутонът на верния отговор е зелен. Когато на "
                   "въпроса не е отговорено, нито един бутон не е оцветен."_s;

@@ -3,10 +3,12 @@
 #include "colours.h"
 #include "focusmarkstyle.h"
 #include "helptext.h"
+#include "keepreview.h"
 #include "layout.h"
 #include "ovalbar.h"
 #include "phrase.h"
 #include "picturebox.h"
+#include "reviewdocument.h"
 #include "textbox.h"
 #include "twips.h"
 
@@ -62,19 +64,6 @@ TextBox *textBox(QWidget *parent, const QString &name, const QString &text)
 OvalBar *ovalBar(QWidget *parent, const QString &name, quint32 first, quint32 second)
 {
     return place(new OvalBar(fromBgr(first), fromBgr(second), parent), name);
-}
-
-QString verdictCaption(TestRun::Consistency consistency)
-{
-    switch (consistency) {
-    case TestRun::Consistency::Alike:
-        return u"Проверка - Да"_s;
-    case TestRun::Consistency::Different:
-        return u"Вероятно!"_s;
-    case TestRun::Consistency::Partial:
-        break;
-    }
-    return u"Частично!"_s;
 }
 
 } // namespace
@@ -237,6 +226,11 @@ void TestWindow::createKeys()
         press->setContext(Qt::WidgetShortcut);
         connect(press, &QShortcut::activated, button, &QAbstractButton::click);
     }
+    // The review is kept once there is one.
+    saveKey = new QShortcut(QKeySequence::Save, this, this, &TestWindow::saveReview);
+    printKey = new QShortcut(QKeySequence::Print, this, this, &TestWindow::printReview);
+    saveKey->setEnabled(false);
+    printKey->setEnabled(false);
 }
 
 // Runs once, before the window is first shown; the run has drawn its orders.
@@ -292,10 +286,12 @@ void TestWindow::grade()
         setBackColour(option, Colour::LightBlue);
     }
     const TestRun::Score score = testRun.grade();
-    scoreLabel->setText(scoreLabel->text() +
-                        u"%1/%2 = %3%"_s.arg(score.right).arg(score.total).arg(score.percent));
+    scoreLabel->setText(scoreLabel->text() + TestRun::scoreText(score));
     showConsistencyVerdict(testRun.consistency());
     showReviewSlot();
+    saveKey->setEnabled(true);
+    printKey->setEnabled(true);
+    emit graded();
 }
 
 void TestWindow::reviewNext()
@@ -320,6 +316,17 @@ void TestWindow::exitProgram()
 void TestWindow::showAuthor()
 {
     helpBox->setText(u"За повече информация посетете "_s + webAddress() + u'.');
+}
+
+void TestWindow::saveReview()
+{
+    KeepReview::save(this, ReviewDocument(testRun, pictures, learner, font()),
+                     testRun.gradedAt().date());
+}
+
+void TestWindow::printReview()
+{
+    KeepReview::print(this, ReviewDocument(testRun, pictures, learner, font()));
 }
 
 // The window has no close button; a close request from the desktop (Alt+F4)
@@ -451,7 +458,7 @@ void TestWindow::showPhrase()
 
 void TestWindow::showConsistencyVerdict(TestRun::Consistency consistency)
 {
-    verdictLabel->setText(verdictCaption(consistency));
+    verdictLabel->setText(TestRun::consistencyCaption(consistency));
     verdictLabel->setVisible(testRun.settings().showsConsistencyVerdict());
 }
 

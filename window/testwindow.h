@@ -14,6 +14,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QShortcut;
 class TextBox;
 
 // The test window, the only window the learner sees.
@@ -37,6 +38,10 @@ class TextBox;
 // by the buttons they press (createKeys). What the controls show in colour
 // and length is also in their accessible names and descriptions, set by the
 // same display steps that draw it.
+//
+// After grading, Ctrl+S and Ctrl+P keep the review: a ReviewDocument built from
+// the run, saved as PDF or printed (KeepReview). A results file is kept by a
+// ResultsSaver that listens for `graded`.
 class TestWindow : public QMainWindow
 {
     Q_OBJECT
@@ -48,6 +53,14 @@ public:
                QWidget *parent = nullptr);
 
     const TestRun &run() const { return testRun; }
+    // The learner's name, given when a teacher collects the results; it heads
+    // the kept review.
+    const QString &learnerName() const { return learner; }
+    void setLearnerName(const QString &name) { learner = name; }
+
+signals:
+    // The test has been graded and the review is on screen.
+    void graded();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -67,6 +80,8 @@ private:
     void reviewBack();
     void exitProgram();
     void showAuthor();
+    void saveReview();
+    void printReview();
 
     // Displays.
     void showSlot();
@@ -83,6 +98,7 @@ private:
 
     TestRun testRun;
     PictureBook pictures;
+    QString learner;
 
     QPushButton *nextButton = nullptr;
     QPushButton *backButton = nullptr;
@@ -108,4 +124,6 @@ private:
     TextBox *noteBox = nullptr; // part of the design, never shown
     QAction *exitAction = nullptr;
     QAction *authorAction = nullptr;
+    QShortcut *saveKey = nullptr;  // the review's, on only after grading
+    QShortcut *printKey = nullptr; // likewise
 };
