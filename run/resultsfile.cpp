@@ -1,9 +1,12 @@
 #include "resultsfile.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRandomGenerator>
+#include <QThread>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -34,6 +37,20 @@ ResultsFile::Failure systemFailure(int error, const QString &path)
     default:
         return {ResultsFile::Fault::Other, path, qt_error_string(error)};
     }
+}
+
+// Waits for the lock in short pauses of random length. QLockFile's own wait
+// doubles its pauses, so writers that met once keep meeting: a class that
+// grades at one word from the teacher would queue for longer than the wait.
+bool takeLock(QLockFile &lock, std::chrono::milliseconds wait)
+{
+    const QDeadlineTimer deadline(wait);
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+            return false;
+        QThread::msleep(QRandomGenerator::global()->bounded(10, 60));
+    }
+    return true;
 }
 
 // Writes all of `data`, going on after a write cut short. Returns 0 or the
@@ -94,7 +111,7 @@ std::optional<ResultsFile::Failure> ResultsFile::append(const QByteArray &header
         return Failure{Fault::NoFolder, folder(), {}};
     QLockFile lock(lockPath());
     lock.setStaleLockTime(StaleLockTime);
-    if (!lock.tryLock(m_lockWait)) {
+    if (!takeLock(lock, m_lockWait)) {
         switch (lock.error()) {
         case QLockFile::LockFailedError:
             return Failure{Fault::LockTimeout, m_path, {}};

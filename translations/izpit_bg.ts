@@ -452,6 +452,13 @@ Try again, or save it in another file and tell your teacher where.</source>
     </message>
 </context>
 <context>
+    <name>TestWindow</name>
+    <message>
+        <source>Review: Ctrl+S saves it as a PDF file, Ctrl+P prints it.</source>
+        <translation>Преглед: Ctrl+S го запазва като PDF файл, Ctrl+P го отпечатва.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>results can be written here</source>

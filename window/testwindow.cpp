@@ -291,6 +291,10 @@ void TestWindow::grade()
     showReviewSlot();
     saveKey->setEnabled(true);
     printKey->setEnabled(true);
+    // Grading leaves the focus on the status strip, where a screen reader
+    // hears the review's keys first.
+    statusStrip->setAccessibleDescription(
+        tr("Review: Ctrl+S saves it as a PDF file, Ctrl+P prints it."));
     emit graded();
 }
 
