@@ -10,12 +10,18 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
+QString documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
 void KeepReview::save(QWidget *window, const ReviewDocument &review, const QDate &date)
 {
-    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    QFileDialog dialog(window, tr("Save the review as PDF"),
-                       documents.filePath(ReviewDocument::fileName(review.title(), date)),
-                       tr("PDF files (*.pdf)"));
+    QFileDialog dialog(
+        window, tr("Save the review as PDF"),
+        QDir(documentsFolder()).filePath(ReviewDocument::fileName(review.title(), date)),
+        tr("PDF files (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     if (dialog.exec() != QDialog::Accepted)

@@ -6,6 +6,12 @@ class QDate;
 class QWidget;
 class ReviewDocument;
 
+#include <QString>
+
+// Where the files a learner keeps are proposed to go: the Documents folder, or
+// the home folder when there is none.
+QString documentsFolder();
+
 // What the review keys do: save the review as a PDF file or print it, each
 // through its dialog over the window.
 class KeepReview

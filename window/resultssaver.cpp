@@ -1,5 +1,6 @@
 #include "resultssaver.h"
 
+#include "keepreview.h"
 #include "resultsfailurebox.h"
 #include "resultsrecord.h"
 #include "testwindow.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 ResultsSaver::ResultsSaver(TestWindow *window, const QString &path, const QString &testFile,
                            Prompts prompts)
@@ -57,8 +57,7 @@ ResultsSaver::Choice ResultsSaver::ask(const ResultsFile::Failure &failure) cons
 
 QString ResultsSaver::chooseFile() const
 {
-    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    const QString proposed = documents.filePath(QFileInfo(m_path).fileName());
+    const QString proposed = QDir(documentsFolder()).filePath(QFileInfo(m_path).fileName());
     if (m_prompts.chooseFile)
         return m_prompts.chooseFile(proposed);
     QFileDialog dialog(m_window, tr("Save the result in another file"), proposed,
