@@ -119,9 +119,11 @@ void ReviewDocument::addSlot(const TestRun &run, int s, PictureBook &pictures)
     if (slot.verdict == Verdict::None) {
         m_html += u"<p><i>%1</i></p>"_s.arg(tr("No answer given!").toHtmlEscaped());
     } else if (run.settings().showsExplanations() && !question.explanation.isEmpty()) {
-        m_html += u"<p><i>%1</i></p>"_s.arg(tr("Explanation:").toHtmlEscaped());
+        QStringList rows;
         for (const QString &row : question.explanation)
-            m_html += u"<p>%1</p>"_s.arg(html(row));
+            rows.append(html(row));
+        m_html += u"<p style=\"margin-top: 6px\"><i>%1</i><br/>%2</p>"_s.arg(
+            tr("Explanation:").toHtmlEscaped(), rows.join(u"<br/>"_s));
     }
 }
 
