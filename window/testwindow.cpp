@@ -226,9 +226,12 @@ void TestWindow::createKeys()
         press->setContext(Qt::WidgetShortcut);
         connect(press, &QShortcut::activated, button, &QAbstractButton::click);
     }
-    // The review is kept once there is one.
-    saveKey = new QShortcut(QKeySequence::Save, this, this, &TestWindow::saveReview);
-    printKey = new QShortcut(QKeySequence::Print, this, this, &TestWindow::printReview);
+    // The review is kept once there is one, by the keys the help names
+    // whatever the desktop's own keys for saving and printing.
+    saveKey = new QShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_S), this, this,
+                            &TestWindow::saveReview);
+    printKey = new QShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_P), this, this,
+                             &TestWindow::printReview);
     saveKey->setEnabled(false);
     printKey->setEnabled(false);
 }
@@ -291,8 +294,8 @@ void TestWindow::grade()
     showReviewSlot();
     saveKey->setEnabled(true);
     printKey->setEnabled(true);
-    // Grading leaves the focus on the status strip, where a screen reader
-    // hears the review's keys first.
+    // Grade, disabled, hands the focus on to the status strip: a screen reader
+    // hears the review's keys there first.
     statusStrip->setAccessibleDescription(
         tr("Review: Ctrl+S saves it as a PDF file, Ctrl+P prints it."));
     emit graded();
