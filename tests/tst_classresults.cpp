@@ -4,6 +4,7 @@
 #include "resultsrecord.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -105,14 +106,15 @@ void tst_ClassResults::writerKilledWhileItHoldsTheLock()
     const QString lock = path + u".lock"_s;
 
     // The lock is held from before the write to after the sync; a kill the
-    // moment it shows lands in the middle of an append.
+    // moment it names its owner lands in the middle of an append. (A lock
+    // killed before it names its owner is stale only after StaleLockTime.)
     bool lockLeft = false;
     for (int attempt = 0; attempt < 20 && !lockLeft; ++attempt) {
         const auto writer = startWriter(path, learnerName(0), u"forever"_s);
         QTRY_VERIFY_WITH_TIMEOUT(readFile(path).count('\n') > 3, 20000);
         QElapsedTimer spin;
         spin.start();
-        while (!QFile::exists(lock) && spin.elapsed() < 5000) {
+        while (QFileInfo(lock).size() == 0 && spin.elapsed() < 5000) {
         }
         ::kill(pid_t(writer->processId()), SIGKILL);
         writer->waitForFinished();
