@@ -5,17 +5,16 @@ using namespace Qt::Literals::StringLiterals;
 CommandLine::CommandLine(const QStringList &arguments)
 {
     m_parser.setApplicationDescription(
-        u"Тест с един верен отговор. Без ПАПКА показва вградения тест."_s);
+        tr("A test with one right answer. Without FOLDER it shows the built-in test."));
     // Qt's own help option would also offer --help-all with Qt's options, which
     // izpit does not take: its command line is only what is listed here.
-    const QCommandLineOption help({u"h"_s, u"help"_s}, u"Показва тази помощ."_s);
-    const QCommandLineOption version({u"v"_s, u"version"_s}, u"Показва версията."_s);
+    const QCommandLineOption help({u"h"_s, u"help"_s}, tr("Shows this help."));
+    const QCommandLineOption version({u"v"_s, u"version"_s}, tr("Shows the version."));
     m_parser.addOptions({help, version});
-    const QCommandLineOption check(u"check"_s,
-                                   u"Проверява теста в ПАПКА, без да го отваря: всяка грешка и "
-                                   "всяко предупреждение излизат като „файл:ред: съобщение“; "
-                                   "изходният код е 0, когато тестът може да се проведе, и 1, "
-                                   "когато не може."_s);
+    const QCommandLineOption check(
+        u"check"_s, tr("Checks the test in FOLDER without opening it: every error and every "
+                       "warning comes out as “file:line: message”; the exit code is 0 "
+                       "when the test can run, and 1 when it cannot."));
     m_parser.addOption(check);
     const QCommandLineOption results(
         u"results"_s,
@@ -24,10 +23,10 @@ CommandLine::CommandLine(const QStringList &arguments)
            "FILE can be written."),
         tr("FILE"));
     m_parser.addOption(results);
-    m_parser.addPositionalArgument(
-        u"ПАПКА"_s,
-        u"Папка с тест (questions.gift, settings.txt, pictures/) или файлът questions.gift в нея."_s,
-        u"[ПАПКА]"_s);
+    m_parser.addPositionalArgument(tr("FOLDER"),
+                                   tr("A folder with a test (questions.gift, settings.txt, "
+                                      "pictures/) or the file questions.gift in it."),
+                                   tr("[FOLDER]"));
 
     if (!m_parser.parse(arguments)) {
         m_action = Action::Wrong;
@@ -42,7 +41,7 @@ CommandLine::CommandLine(const QStringList &arguments)
         m_action = Action::Version;
     } else if (paths.size() > 1) {
         m_action = Action::Wrong;
-        m_errorText = u"Дадени са %1 папки; отваря се само една."_s.arg(paths.size());
+        m_errorText = tr("%n folders given; only one is opened.", nullptr, int(paths.size()));
     } else if (m_parser.isSet(results) && m_resultsPath.isEmpty()) {
         m_action = Action::Wrong;
         m_errorText = tr("--results needs the file to append the results to.");
@@ -50,7 +49,7 @@ CommandLine::CommandLine(const QStringList &arguments)
         const bool nothing = paths.isEmpty() && m_resultsPath.isEmpty();
         m_action = nothing ? Action::Wrong : Action::Check;
         if (nothing)
-            m_errorText = u"--check иска папката, която да провери."_s;
+            m_errorText = tr("--check wants the folder to check.");
     } else {
         m_action = paths.isEmpty() ? Action::RunBuiltin : Action::Open;
     }

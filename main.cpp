@@ -1,20 +1,19 @@
 #include "commandline.h"
 #include "contentfolder.h"
 #include "namedialog.h"
-#include "qttranslation.h"
 #include "refusalbox.h"
 #include "resultsfile.h"
 #include "resultssaver.h"
 #include "test.h"
 #include "testwindow.h"
 #include "textfit.h"
+#include "translation.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QIcon>
 #include <QRandomGenerator>
-#include <QTranslator>
 
 #include <cstdio>
 #include <optional>
@@ -22,13 +21,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// Every error and warning, as "file:line: message", for editors to jump to.
-void printDiagnostics(const ContentFolder &folder)
-{
-    for (const Diagnostic &diagnostic : folder.diagnostics())
-        std::fprintf(stderr, "%s\n", qPrintable(diagnostic.toString()));
-}
 
 // What a check prints is its list of findings, which editors and scripts read:
 // Qt's own notes on the platform (XDG_RUNTIME_DIR not set, and the like) would
@@ -66,11 +58,23 @@ int runWithoutWindow(const CommandLine &command)
                     qPrintable(QCoreApplication::applicationVersion()));
         return 0;
     default:
-        std::fprintf(
-            stderr, "%s: %s\nВижте %s --help.\n", qPrintable(QCoreApplication::applicationName()),
-            qPrintable(command.errorText()), qPrintable(QCoreApplication::applicationName()));
+        const QString name = QCoreApplication::applicationName();
+        std::fprintf(stderr, "%s: %s\n%s\n", qPrintable(name), qPrintable(command.errorText()),
+                     qPrintable(QCoreApplication::translate("main", "See %1 --help.").arg(name)));
         return 2;
     }
+}
+
+// A folder whose test cannot run is not shown: its errors are, in a box.
+int refuse(const QString &path, const ContentFolder &folder)
+{
+    QStringList errors;
+    for (const Diagnostic &diagnostic : folder.diagnostics()) {
+        if (diagnostic.isError())
+            errors.append(diagnostic.toString());
+    }
+    RefusalBox(path, errors).exec();
+    return 1;
 }
 
 } // namespace
@@ -84,9 +88,7 @@ int main(int argc, char *argv[])
     // without one can run them.
     if (!early.showsWindow() && !checks) {
         QCoreApplication app(argc, argv);
-        installQtTranslation(&app);
-        QTranslator messages;
-        ContentFolder::installTranslator(messages);
+        installTranslations(&app);
         return runWithoutWindow(CommandLine(app.arguments()));
     }
 
@@ -98,21 +100,19 @@ int main(int argc, char *argv[])
     if (checks)
         qtHandler = qInstallMessageHandler(passCriticalOnly);
     QApplication app(argc, argv);
-    installQtTranslation(&app);
+    installTranslations(&app);
     // Fusion draws buttons and option buttons in their own background colours.
     QApplication::setStyle(u"Fusion"_s);
     QApplication::setWindowIcon(QIcon(u":/window/icon/izpit.png"_s));
     // Lets the desktop match the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(u"example.izpit.Izpit"_s);
-    QTranslator messages;
-    ContentFolder::installTranslator(messages);
+    QGuiApplication::setDesktopFileName(QStringLiteral(IZPIT_APP_ID));
     const CommandLine command(app.arguments());
 
     if (command.action() == CommandLine::Action::Check) {
         bool passes = true;
         if (!command.path().isEmpty()) {
             const ContentFolder folder(command.path(), fitsInContentBox);
-            printDiagnostics(folder);
+            printDiagnostics(folder.diagnostics());
             passes = folder.test().has_value();
         }
         if (!command.resultsPath().isEmpty())
@@ -128,22 +128,15 @@ int main(int argc, char *argv[])
         // author, not the learner, and measuring every text in a text box
         // would take about as long as building the window.
         folder.emplace(command.path());
-        printDiagnostics(*folder);
-        if (!folder->test()) {
-            QStringList errors;
-            for (const Diagnostic &diagnostic : folder->diagnostics()) {
-                if (diagnostic.isError())
-                    errors.append(diagnostic.toString());
-            }
-            RefusalBox(command.path(), errors).exec();
-            return 1;
-        }
+        printDiagnostics(folder->diagnostics());
+        if (!folder->test())
+            return refuse(command.path(), *folder);
     }
 
     // Seeded from the clock, so that every start draws a new arrangement.
     QRandomGenerator generator(quint32(QDateTime::currentMSecsSinceEpoch()));
     TestWindow window(
-        folder ? *folder->test() : BuiltinTest(),
+        folder ? *folder->test() : builtinTest(),
         [&generator] { return generator.generateDouble(); },
         folder ? PictureBook(folder->pictures()) : PictureBook());
     const QString testFile =

@@ -14,7 +14,6 @@
 #include <QRandomGenerator>
 #include <QTimer>
 
-#include <cstdio>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -54,15 +53,14 @@ int main(int argc, char *argv[])
     if (argc > 1) {
         folder.emplace(app.arguments().at(1));
         if (!folder->test()) {
-            for (const Diagnostic &diagnostic : folder->diagnostics())
-                std::fprintf(stderr, "%s\n", qPrintable(diagnostic.toString()));
+            printDiagnostics(folder->diagnostics());
             return 1;
         }
     }
     // A fixed seed, so that every run paints the same arrangement.
     QRandomGenerator generator(1);
     TestWindow window(
-        folder ? *folder->test() : BuiltinTest(),
+        folder ? *folder->test() : builtinTest(),
         [&generator] { return generator.generateDouble(); },
         folder ? PictureBook(folder->pictures()) : PictureBook());
     folder.reset();

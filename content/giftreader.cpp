@@ -120,40 +120,41 @@ class QuestionParser
 {
 public:
     QuestionParser(const QString &path, const Block &block)
-        : path(path), block(block), s(block.text)
+        : m_path(path), m_block(block), m_text(block.text)
     {
     }
 
     GiftQuestion parse()
     {
         GiftQuestion question;
-        question.line = block.lineAt(0);
-        qsizetype pos = skipTitle(skipSpace(s, 0));
-        pos = skipFormat(skipSpace(s, pos));
+        question.line = m_block.lineAt(0);
+        qsizetype pos = skipTitle(skipSpace(m_text, 0));
+        pos = skipFormat(skipSpace(m_text, pos));
 
-        const qsizetype open = findUnescaped(s, u"{", pos);
+        const qsizetype open = findUnescaped(m_text, u"{", pos);
         if (open < 0)
             fail(pos, GiftReader::tr(
                           "no answer block { ... }: only multiple-choice questions are supported"));
-        const qsizetype close = findUnescaped(s, u"}", open + 1);
+        const qsizetype close = findUnescaped(m_text, u"}", open + 1);
         if (close < 0)
             fail(open, GiftReader::tr("the answer block is not closed with }"));
-        const qsizetype after = skipSpace(s, close + 1);
-        if (after < s.size())
+        const qsizetype after = skipSpace(m_text, close + 1);
+        if (after < m_text.size())
             fail(after,
                  GiftReader::tr(
                      "text after the answer block: a blank line must separate two questions, and "
                      "missing-word questions are not supported (mark the gap with _ in the "
                      "question text)"));
 
-        question.text = unescape(joinLines(s.sliced(pos, open - pos)));
+        question.text = unescape(joinLines(m_text.sliced(pos, open - pos)));
         if (looksEmpty(question.text))
             fail(open, GiftReader::tr("the question has no text"));
 
         qsizetype choicesEnd = close;
-        const qsizetype feedback = findUnescaped(s.first(close), u"####", open + 1);
+        const qsizetype feedback = findUnescaped(m_text.first(close), u"####", open + 1);
         if (feedback >= 0) {
-            question.explanation = explanationRows(s.sliced(feedback + 4, close - feedback - 4));
+            question.explanation =
+                explanationRows(m_text.sliced(feedback + 4, close - feedback - 4));
             choicesEnd = feedback;
         }
         readChoices(open, choicesEnd, question);
@@ -162,29 +163,29 @@ public:
     }
 
     // Warnings about a question that can run, in the order found.
-    QList<Diagnostic> warnings;
+    const QList<Diagnostic> &warnings() const { return m_warnings; }
 
 private:
     [[noreturn]] void fail(qsizetype at, const QString &message) const
     {
-        throw Diagnostic{path, block.lineAt(at), message};
+        throw Diagnostic{m_path, m_block.lineAt(at), message};
     }
 
     qsizetype skipTitle(qsizetype pos) const
     {
-        if (!s.sliced(pos).startsWith(u"::"))
+        if (!m_text.sliced(pos).startsWith(u"::"))
             return pos;
-        const qsizetype close = findUnescaped(s, u"::", pos + 2);
+        const qsizetype close = findUnescaped(m_text, u"::", pos + 2);
         if (close < 0)
             fail(pos, GiftReader::tr("the title is not closed with ::"));
-        return skipSpace(s, close + 2);
+        return skipSpace(m_text, close + 2);
     }
 
     // Plain text is all there is; Moodle's [plain] and [moodle] say as much.
     qsizetype skipFormat(qsizetype pos) const
     {
         static const QRegularExpression format(u"^\\[(\\w+)\\]"_s);
-        const QRegularExpressionMatch match = format.match(s.sliced(pos));
+        const QRegularExpressionMatch match = format.match(m_text.sliced(pos));
         if (!match.hasMatch())
             return pos;
         const QString name = match.captured(1);
@@ -196,16 +197,16 @@ private:
 
     void readChoices(qsizetype open, qsizetype end, GiftQuestion &question) const
     {
-        const QStringView inside = s.sliced(open + 1, end - open - 1);
+        const QStringView inside = m_text.sliced(open + 1, end - open - 1);
         refuseOtherKinds(open, inside.trimmed());
 
-        qsizetype at = skipSpace(s, open + 1);
+        qsizetype at = skipSpace(m_text, open + 1);
         while (at < end) {
             qsizetype next = at + 1;
-            while (next < end && s[next] != u'=' && s[next] != u'~')
-                next += s[next] == u'\\' ? 2 : 1;
+            while (next < end && m_text[next] != u'=' && m_text[next] != u'~')
+                next += m_text[next] == u'\\' ? 2 : 1;
             next = qMin(next, end);
-            readChoice(at, s.sliced(at + 1, next - at - 1), question);
+            readChoice(at, m_text.sliced(at + 1, next - at - 1), question);
             at = next;
         }
 
@@ -231,15 +232,15 @@ private:
                 continue;
             const int line = question.choiceLines[c];
             if (shown[c] == shown[question.correct]) {
-                throw Diagnostic{path, line,
+                throw Diagnostic{m_path, line,
                                  GiftReader::tr("a wrong choice (~) with the text of the correct "
                                                 "choice: the learner cannot tell them apart, and "
                                                 "the program would count it as right")};
             }
             const qsizetype first = shown.indexOf(shown[c]);
             if (first < c) {
-                warnings.append(Diagnostic{
-                    path, line,
+                m_warnings.append(Diagnostic{
+                    m_path, line,
                     GiftReader::tr("a wrong choice with the same text as another, on line %1: "
                                    "the learner sees it twice")
                         .arg(question.choiceLines[first]),
@@ -264,7 +265,7 @@ private:
                  GiftReader::tr(
                      "numerical questions are not supported; only multiple-choice questions are"));
         if (inside.front() != u'=' && inside.front() != u'~')
-            fail(skipSpace(s, open + 1),
+            fail(skipSpace(m_text, open + 1),
                  GiftReader::tr("a choice starts with = (correct) or ~ (wrong)"));
     }
 
@@ -283,13 +284,13 @@ private:
         const QString text = unescape(joinLines(body));
         if (looksEmpty(text))
             fail(at, GiftReader::tr("an empty choice"));
-        if (s[at] == u'=') {
+        if (m_text[at] == u'=') {
             if (question.correct >= 0)
                 fail(at, GiftReader::tr("a second correct choice (=): a question has exactly one"));
             question.correct = question.choices.size();
         }
         question.choices.append(text);
-        question.choiceLines.append(block.lineAt(at));
+        question.choiceLines.append(m_block.lineAt(at));
     }
 
     // Every line of the general feedback is one explanation row; \n starts a
@@ -306,9 +307,10 @@ private:
         return rows;
     }
 
-    const QString &path;
-    const Block &block;
-    const QStringView s;
+    const QString &m_path;
+    const Block &m_block;
+    const QStringView m_text;
+    QList<Diagnostic> m_warnings;
 };
 
 } // namespace
@@ -326,7 +328,7 @@ QList<GiftQuestion> GiftReader::read(const QString &path, const QStringList &lin
         try {
             QuestionParser parser(path, block);
             questions.append(parser.parse());
-            diagnostics.append(parser.warnings);
+            diagnostics.append(parser.warnings());
         } catch (const Diagnostic &fault) {
             diagnostics.append(fault);
             questions.append(GiftQuestion{block.lineAt(0), {}, {}, {}, -1, {}, true});

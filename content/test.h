@@ -27,4 +27,4 @@ struct Test
 };
 
 // The test compiled into the program (generated from its content folder).
-Test BuiltinTest();
+Test builtinTest();

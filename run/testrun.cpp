@@ -1,5 +1,6 @@
 #include "testrun.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
@@ -83,7 +84,6 @@ bool TestRun::recordChoice(int option)
 
 TestRun::Score TestRun::grade()
 {
-    m_phase = Phase::Review;
     m_gradedAt = QDateTime::currentDateTime();
     m_currentSlot = 0;
     return score();
@@ -113,13 +113,13 @@ QString TestRun::consistencyCaption(Consistency consistency)
 {
     switch (consistency) {
     case Consistency::Alike:
-        return u"Проверка - Да"_s;
+        return tr("Check - yes");
     case Consistency::Different:
-        return u"Вероятно!"_s;
+        return tr("Probably!");
     case Consistency::Partial:
         break;
     }
-    return u"Частично!"_s;
+    return tr("Partly!");
 }
 
 QString TestRun::scoreText(const Score &score)

@@ -10,11 +10,11 @@
 // chooses option (n + s) mod 4.
 inline TestRun classRun(int n)
 {
-    Test test = Numbered(5);
+    Test test = numbered(5);
     QStringList rows = test.settings.rows();
     rows[3] = u"Контролно, 7 \"б\" клас"_s;
     test.settings = Settings(rows);
-    TestRun run(test, Draws({0.2, 0, 0, 0, 0, 0, 0}));
+    TestRun run(test, givenDraws({0.2, 0, 0, 0, 0, 0, 0}));
     for (int s = 0; s < run.questionCount(); ++s) {
         if ((n + s) % 5 != 0)
             run.recordChoice((n + s) % 4);

@@ -1,4 +1,3 @@
-#include "contentfolder.h"
 #include "dialogs.h"
 #include "files.h"
 #include "keepreview.h"
@@ -14,7 +13,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTranslator>
 
 namespace {
 
@@ -27,14 +25,14 @@ Test reviewContent(QChar explanations = u'1')
 {
     Test test;
     test.questions = {
-        MakeQuestion(u"Колко са равнобедрените триъгълници?"_s,
+        makeQuestion(u"Колко са равнобедрените триъгълници?"_s,
                      {u"три"_s, u"два"_s, u"един, може би"_s}, 1,
                      {u"ОА = ОВ като радиуси."_s, u"Значи са три."_s}, u":/test/pictures/01.jpg"_s),
-        MakeQuestion(u"Ъгълът е _ градуса,\nзащото сборът е 180°."_s,
+        makeQuestion(u"Ъгълът е _ градуса,\nзащото сборът е 180°."_s,
                      {u"60"_s, u"90"_s, u"45"_s, u"30"_s}, 1, {u"180° − 120° = 60°."_s}),
-        MakeQuestion(u"Кое е вярно?"_s, {u"„а“"_s, u"б"_s}, 2, {u"Вярно е б."_s}),
+        makeQuestion(u"Кое е вярно?"_s, {u"„а“"_s, u"б"_s}, 2, {u"Вярно е б."_s}),
     };
-    QStringList rows = Switches(u'0', u'1', explanations).rows();
+    QStringList rows = switches(u'0', u'1', explanations).rows();
     rows[3] = u"Еднакви триъгълници, 7 клас"_s;
     test.settings = Settings(rows);
     return test;
@@ -134,13 +132,11 @@ private slots:
     void printGoesThroughQtsPrintDialog();
 
 private:
-    QTranslator translator;
     QTemporaryDir home;
 };
 
 void tst_KeepReview::initTestCase()
 {
-    ContentFolder::installTranslator(translator);
     // Documents of the test's own, not of whoever runs it.
     qputenv("HOME", home.path().toUtf8());
     qunsetenv("XDG_CONFIG_HOME");
@@ -221,7 +217,7 @@ void tst_KeepReview::explanationsOnlyWhenShown()
 
 void tst_KeepReview::pagesAreA4AndNumbered()
 {
-    Session session(Numbered(20), Draws(QList<double>(30, 0.5)));
+    Session session(numbered(20), givenDraws(QList<double>(30, 0.5)));
     session.grade();
     const QTemporaryDir folder;
     const QString path = writtenPdf(folder, session);

@@ -29,7 +29,7 @@ const QList<double> Arrangement = {0.1, 0, 0.001, 0, 0};
 
 Test smallTest(QChar control = u'1', const QString &title = u"Малък тест"_s)
 {
-    Test test = Numbered(3, Switches(u'0', control));
+    Test test = numbered(3, switches(u'0', control));
     QStringList rows = test.settings.rows();
     rows[3] = title;
     test.settings = Settings(rows);
@@ -39,7 +39,7 @@ Test smallTest(QChar control = u'1', const QString &title = u"Малък тес�
 // Chooses the option given for each slot in turn, -1 for none, and grades.
 TestRun graded(const Test &test, const QList<int> &options)
 {
-    TestRun run(test, Draws(Arrangement));
+    TestRun run(test, givenDraws(Arrangement));
     for (const int option : options) {
         if (option >= 0)
             run.recordChoice(option);
@@ -121,15 +121,15 @@ void tst_Results::fields_data()
                               u"Control question"_s};
     QTest::newRow("one left out, one wrong: letters as shown, by question")
         << QChar(u'1') << QList<int>{0, -1, 3, 0}
-        << QStringList{u"2"_s, u"4"_s, u"50"_s, u"Частично!"_s}
+        << QStringList{u"2"_s, u"4"_s, u"50"_s, u"Partly!"_s}
         << QStringList{u"A"_s, u"D"_s, QString(), u"A"_s} << four;
     QTest::newRow("all right, the control question alike")
         << QChar(u'1') << QList<int>{0, 0, 0, 0}
-        << QStringList{u"4"_s, u"4"_s, u"100"_s, u"Проверка - Да"_s}
+        << QStringList{u"4"_s, u"4"_s, u"100"_s, u"Check - yes"_s}
         << QStringList{u"A"_s, u"A"_s, u"A"_s, u"A"_s} << four;
     QTest::newRow("the control question answered otherwise")
         << QChar(u'1') << QList<int>{1, 0, 0, 0}
-        << QStringList{u"3"_s, u"4"_s, u"75"_s, u"Вероятно!"_s}
+        << QStringList{u"3"_s, u"4"_s, u"75"_s, u"Probably!"_s}
         << QStringList{u"A"_s, u"A"_s, u"A"_s, u"B"_s} << four;
     QTest::newRow("no control question, no verdict shown")
         << QChar(u'0') << QList<int>{0, 1, -1} << QStringList{u"1"_s, u"3"_s, u"33"_s, QString()}

@@ -1,4 +1,3 @@
-#include "contentfolder.h"
 #include "csv.h"
 #include "dialogs.h"
 #include "files.h"
@@ -10,7 +9,6 @@
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <QTranslator>
 
 namespace {
 
@@ -76,8 +74,6 @@ class tst_ResultsSaver : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-
     void gradingAppendsTheLine();
     void failureOffersToTryAgain();
     void failureOffersAnotherFile();
@@ -89,21 +85,13 @@ private slots:
 
     void nameDialog_data();
     void nameDialog();
-
-private:
-    QTranslator translator;
 };
-
-void tst_ResultsSaver::initTestCase()
-{
-    ContentFolder::installTranslator(translator);
-}
 
 void tst_ResultsSaver::gradingAppendsTheLine()
 {
     const QTemporaryDir folder;
     const QString path = folder.filePath(u"7б.csv"_s);
-    Session session(Numbered(3), Arrangement);
+    Session session(numbered(3), Arrangement);
     session.window.setLearnerName(u"Петрова, Мария"_s);
     Learner learner;
     new ResultsSaver(&session.window, path, u"/тест/questions.gift"_s, learner.prompts());
@@ -131,7 +119,7 @@ void tst_ResultsSaver::failureOffersToTryAgain()
 {
     const QTemporaryDir folder;
     const QString path = folder.filePath(u"споделена/7б.csv"_s);
-    Session session(Numbered(3), Arrangement);
+    Session session(numbered(3), Arrangement);
     Learner learner;
     learner.choices = {ResultsSaver::Choice::Retry, ResultsSaver::Choice::Retry};
     auto prompts = learner.prompts();
@@ -158,7 +146,7 @@ void tst_ResultsSaver::failureOffersAnotherFile()
 {
     const QTemporaryDir folder;
     const QString other = folder.filePath(u"мой.csv"_s);
-    Session session(Numbered(3), Arrangement);
+    Session session(numbered(3), Arrangement);
     Learner learner;
     learner.choices = {ResultsSaver::Choice::Elsewhere};
     learner.otherFiles = {other};
@@ -176,7 +164,7 @@ void tst_ResultsSaver::failureOffersAnotherFile()
 void tst_ResultsSaver::learnerMayGiveUp()
 {
     const QTemporaryDir folder;
-    Session session(Numbered(3), Arrangement);
+    Session session(numbered(3), Arrangement);
     Learner learner;
     // A dialog for another file closed without one asks again.
     learner.choices = {ResultsSaver::Choice::Elsewhere, ResultsSaver::Choice::GiveUp};
@@ -231,7 +219,7 @@ void tst_ResultsSaver::failureBox()
 void tst_ResultsSaver::failureBoxOverTheWindow()
 {
     const QTemporaryDir folder;
-    Session session(Numbered(3), Arrangement);
+    Session session(numbered(3), Arrangement);
     new ResultsSaver(&session.window, folder.filePath(u"няма/7б.csv"_s), {});
     QString told;
     const Dialogs dialogs({[&](QDialog *shown) {
@@ -257,7 +245,7 @@ void tst_ResultsSaver::plainRunWritesNoFile()
     qputenv("HOME", home.path().toUtf8());
     QDir::setCurrent(home.path());
     {
-        Session session(Numbered(3), Arrangement);
+        Session session(numbered(3), Arrangement);
         answerAndGrade(session);
         session.reviewNext();
     }

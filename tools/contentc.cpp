@@ -10,13 +10,13 @@
 #include "buildfiles.h"
 #include "contentfolder.h"
 #include "cppwriter.h"
+#include "translation.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -79,12 +79,10 @@ int main(int argc, char *argv[])
         parser.showHelp(2);
 
     // The messages read as izpit --check prints them.
-    QTranslator translator;
-    ContentFolder::installTranslator(translator);
+    installTranslations(&app);
 
     const ContentFolder folder(args[0]);
-    for (const Diagnostic &diagnostic : folder.diagnostics())
-        std::fprintf(stderr, "%s\n", qPrintable(diagnostic.toString()));
+    printDiagnostics(folder.diagnostics());
     if (!folder.test())
         return 1;
 

@@ -1,0 +1,63 @@
+#include "commandline.h"
+
+#include <QtTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+class tst_CommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void action_data();
+    void action();
+};
+
+void tst_CommandLine::action_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<CommandLine::Action>("action");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("error"); // how the error text starts
+
+    using A = CommandLine::Action;
+    const auto row = [](const char *name, const QStringList &arguments, A action,
+                        const QString &path = {}, const QString &error = {}) {
+        QTest::newRow(name) << (QStringList{u"izpit"_s} + arguments) << action << path << error;
+    };
+    row("nothing: the built-in test", {}, A::RunBuiltin);
+    row("a folder", {u"/a/test"_s}, A::Open, u"/a/test"_s);
+    row("a folder that looks like an option, after --", {u"--"_s, u"-t"_s}, A::Open, u"-t"_s);
+    row("--check and a folder", {u"--check"_s, u"t"_s}, A::Check, u"t"_s);
+    row("a folder and --check", {u"t"_s, u"--check"_s}, A::Check, u"t"_s);
+    row("--check alone", {u"--check"_s}, A::Wrong, {}, u"--check wants the folder"_s);
+    row("two folders", {u"a"_s, u"b"_s}, A::Wrong, u"a"_s, u"2 folders given"_s);
+    row("--check and two folders", {u"--check"_s, u"a"_s, u"b"_s}, A::Wrong, u"a"_s,
+        u"2 folders given"_s);
+    row("-h", {u"-h"_s}, A::Help);
+    row("--help with a folder", {u"t"_s, u"--help"_s}, A::Help, u"t"_s);
+    row("-v", {u"-v"_s}, A::Version);
+    row("--version", {u"--version"_s}, A::Version);
+    row("--help wins over --version", {u"--version"_s, u"--help"_s}, A::Help);
+    row("an unknown option", {u"--fast"_s}, A::Wrong, {}, u"Unknown option 'fast'"_s);
+    row("Qt's --help-all is not izpit's", {u"--help-all"_s}, A::Wrong, {}, u"Unknown option"_s);
+    row("a value for --check", {u"--check=t"_s}, A::Wrong, {}, u"Unexpected value"_s);
+}
+
+void tst_CommandLine::action()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(CommandLine::Action, action);
+    QFETCH(QString, path);
+    QFETCH(QString, error);
+
+    const CommandLine command(arguments);
+    QCOMPARE(command.action(), action);
+    QCOMPARE(command.path(), path);
+    QVERIFY2(command.errorText().startsWith(error) &&
+                 command.errorText().isEmpty() == error.isEmpty(),
+             qPrintable(command.errorText()));
+}
+
+QTEST_APPLESS_MAIN(tst_CommandLine)
+#include "tst_commandline.moc"
