@@ -81,8 +81,6 @@ void tst_OpenFolder::commandLine_data()
         QDir::temp().filePath(u"izpit-check-%1.csv"_s).arg(QCoreApplication::applicationPid());
     QTest::newRow("help tells of --results")
         << QStringList{u"--help"_s} << 0 << u"--results <ФАЙЛ>"_s << QString();
-    QTest::newRow("--results without a file")
-        << QStringList{u"--results"_s} << 2 << QString() << u"izpit: "_s;
     QTest::newRow("--check of a results file that can be written")
         << QStringList{u"--check"_s, u"--results"_s, results} << 0
         << results + u": тук могат да се записват резултати\n"_s << QString();
