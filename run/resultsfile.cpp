@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -133,6 +134,10 @@ std::optional<ResultsFile::Failure> ResultsFile::append(const QByteArray &header
     if (!error) {
         const QByteArray records = (status.st_size == 0 ? header : mendedTail()) + line;
         error = writeAll(fd, records);
+        // Part of a line written when the disk filled up is taken back, under
+        // the lock that kept everyone else out: the file is as it was.
+        if (error && S_ISREG(status.st_mode))
+            std::ignore = ::ftruncate(fd, status.st_size);
     }
     // The lock goes only once the line is on the disk, for every computer to see.
     if (!error && ::fsync(fd) != 0 && errno != EINVAL)

@@ -13,8 +13,9 @@
 // An append takes the lock file beside the results file (QLockFile), writes the
 // header first when the file is empty and then the line, in one write, syncs
 // the file to the disk and only then lets go of the lock: another program
-// never sees half a line of a living writer. Nothing is ever rewritten or
-// truncated. A writer killed in the middle of its line (on a network folder a
+// never sees half a line of a living writer. Nothing that was there is ever
+// rewritten or truncated; a line that could be written only in part is taken
+// back. A writer killed in the middle of its line (on a network folder a
 // write can be cut short) leaves a lock that the next writer finds stale and
 // a tail that it closes before its own line, so that the file still reads
 // as whole records.

@@ -11,9 +11,11 @@
 #include <QtTest>
 
 #include <grp.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <ctime>
 #include <vector>
 
@@ -105,6 +107,7 @@ private slots:
     void appendsAfterWhatIsThere();
     void closesARecordLeftOpen_data();
     void closesARecordLeftOpen();
+    void lineCutShortIsTakenBack();
     void faults_data();
     void faults();
 };
@@ -303,6 +306,31 @@ void tst_Results::closesARecordLeftOpen()
     const std::optional<QList<QStringList>> table = parseCsv(written);
     QVERIFY2(table, written.constData());
     QCOMPARE(table->last(), (QStringList{u"Иван, \"Ванката\""_s, u"2"_s}));
+}
+
+void tst_Results::lineCutShortIsTakenBack()
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"results.csv"_s);
+    // Longer than the lock file, which the limit below must let through.
+    const QByteArray before = "H\r\n" + QByteArray(300, '1') + "\r\n";
+    QVERIFY(writeFile(path, before));
+
+    // A limit on the size of files stands in for a disk that fills up in the
+    // middle of a line: the write stops ten bytes in.
+    rlimit limit = {};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &limit) == 0);
+    const rlimit small = {rlim_t(before.size() + 10), limit.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+    const std::optional<ResultsFile::Failure> failure =
+        ResultsFile(path).append("H\r\n", QByteArray(100, 'x') + "\r\n");
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &limit) == 0);
+    std::signal(SIGXFSZ, handler);
+
+    QVERIFY(failure);
+    QCOMPARE(failure->path, path);
+    QCOMPARE(readFile(path), before);
 }
 
 void tst_Results::faults_data()
