@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QRandomGenerator>
@@ -65,6 +66,17 @@ int runWithoutWindow(const CommandLine &command)
     }
 }
 
+// The argument that gave `path`, as the system passed it: a folder's name
+// that is not UTF-8 does not survive the way into a QString.
+QByteArray nativeArgument(int argc, char *argv[], const QString &path)
+{
+    for (int i = argc - 1; i > 0; --i) {
+        if (QString::fromLocal8Bit(argv[i]) == path)
+            return argv[i];
+    }
+    return QFile::encodeName(path);
+}
+
 // A folder whose test cannot run is not shown: its errors are, in a box.
 int refuse(const QString &path, const ContentFolder &folder)
 {
@@ -111,7 +123,8 @@ int main(int argc, char *argv[])
     if (command.action() == CommandLine::Action::Check) {
         bool passes = true;
         if (!command.path().isEmpty()) {
-            const ContentFolder folder(command.path(), fitsInContentBox);
+            const ContentFolder folder(nativeArgument(argc, argv, command.path()),
+                                       fitsInContentBox);
             printDiagnostics(folder.diagnostics());
             passes = folder.test().has_value();
         }
@@ -127,7 +140,7 @@ int main(int argc, char *argv[])
         // Whether the texts fit their boxes is left to --check: it tells the
         // author, not the learner, and measuring every text in a text box
         // would take about as long as building the window.
-        folder.emplace(command.path());
+        folder.emplace(nativeArgument(argc, argv, command.path()));
         printDiagnostics(folder->diagnostics());
         if (!folder->test())
             return refuse(command.path(), *folder);

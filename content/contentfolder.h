@@ -2,6 +2,7 @@
 
 #include "diagnostic.h"
 #include "giftreader.h"
+#include "inputfolder.h"
 #include "test.h"
 
 #include <QHash>
@@ -10,8 +11,6 @@
 
 #include <functional>
 #include <optional>
-
-class QFileInfo;
 
 // A test folder: questions.gift with the questions, settings.txt with the six
 // settings rows, and pictures/NN.jpg, the picture of question NN counted from
@@ -32,6 +31,11 @@ public:
     static constexpr qint64 MaxSettingsBytes = 64 << 10;
     static constexpr qint64 MaxPictureBytes = 8 << 20;
     static constexpr int MaxPictureSide = 4096;
+    // A progressive JPEG is decoded scan by scan, each scan over the whole
+    // picture: real encoders write about ten. The work of all scans is bound
+    // too: 32 passes over each 8x8 block of a picture at the size cap.
+    static constexpr int MaxPictureScans = 100;
+    static constexpr qint64 MaxPictureWork = 32 * qint64(MaxPictureSide / 8) * (MaxPictureSide / 8);
 
     // What the window's picture box shows of a picture, from its top-left corner.
     static constexpr int PictureWidth = 225;
@@ -48,9 +52,12 @@ public:
     using FitsInBox = std::function<bool(const QString &text, Box box)>;
 
     // Reads the test folder `path`, or the folder of the questions.gift that
-    // `path` names. With `fitsInBox`, a question text or a choice that would
-    // not show whole is warned about.
+    // `path` names. With `fitsInBox`, a question text or a choice of a test
+    // that can run is warned about when it would not show whole.
     explicit ContentFolder(const QString &path, const FitsInBox &fitsInBox = {});
+    // The same, with `path` as the system names it: a name that is not UTF-8
+    // does not survive the way through a QString.
+    explicit ContentFolder(const QByteArray &path, const FitsInBox &fitsInBox = {});
 
     const QList<Diagnostic> &diagnostics() const { return m_diagnostics; }
     bool hasErrors() const;
@@ -69,17 +76,26 @@ public:
     QStringList pictureFiles() const;
 
 private:
-    void read(const QString &folder, const FitsInBox &fitsInBox);
-    std::optional<QStringList> readLines(const QString &path, qint64 cap);
-    std::optional<QStringList> readSettings(const QString &path);
+    std::optional<InputFolder> openFolder(const QByteArray &path);
+    void read(const InputFolder &folder, const FitsInBox &fitsInBox);
+    std::optional<QStringList> readLines(const InputFolder &folder, const QString &name,
+                                         qint64 cap);
+    std::optional<QStringList> decodeLines(const QString &path, QByteArray data);
+    std::optional<Settings> readSettings(const InputFolder &folder);
+    void checkSettings(const QString &path, const Settings &settings);
     void checkQuestionCount(const QString &path, const QList<GiftQuestion> &questions,
                             bool control);
-    void checkSettings(const QString &path, const Settings &settings);
-    void checkQuestions(const QString &path, const QList<GiftQuestion> &questions,
-                        const std::optional<Settings> &settings, const FitsInBox &fitsInBox);
-    void readPictures(const QString &folder, qsizetype questionCount);
-    void readPicture(const QFileInfo &file);
-    bool isReadable(const QFileInfo &file, qint64 cap);
+    void checkPhraseGaps(const QString &path, const QList<GiftQuestion> &questions,
+                         const Settings &settings);
+    void checkFits(const QString &path, const QList<GiftQuestion> &questions,
+                   const FitsInBox &fitsInBox);
+    void readPictures(const InputFolder &folder, qsizetype questionCount);
+    void takePicture(const InputFolder &pictures, const InputFolder::Entry &entry,
+                     qsizetype questionCount);
+    std::optional<int> pictureNumber(const QString &path, const QString &digits,
+                                     qsizetype questionCount);
+    void readPicture(const InputFolder &pictures, const QByteArray &name, const QString &path);
+    void makeTest(const Settings &settings, const QList<GiftQuestion> &questions);
     void error(const QString &file, int line, const QString &message);
     void warning(const QString &file, int line, const QString &message);
 

@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -70,6 +72,28 @@ QString unescape(QStringView s)
     return out;
 }
 
+// The controls that set the direction of text: an override (U+202E) shows
+// "51" as "15". Nothing in a test needs them, and taken out, a text shows in
+// the order it is written.
+bool isBidiControl(char32_t c)
+{
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
+
+// A text as written, its escapes resolved, in Unicode's composed form (NFC:
+// "a" and a combining acute accent become "á", as they look) and without
+// direction controls, so that texts that look alike are alike.
+QString textOf(QStringView written)
+{
+    QString text;
+    for (const char32_t c : unescape(written).normalized(QString::NormalizationForm_C).toUcs4()) {
+        if (!isBidiControl(c))
+            text += QChar::fromUcs4(c);
+    }
+    return text;
+}
+
 // Characters that draw nothing and take no room, whatever the font: control
 // and format characters (a byte order mark, zero-width spaces and joiners,
 // direction marks, soft hyphens) and the fillers of Hangul and Braille.
@@ -99,10 +123,13 @@ QString shownText(const QString &text)
     return shown;
 }
 
-// Whether a text shows nothing at all: a box holding it looks empty.
+// Whether a text shows nothing at all: a box holding it looks empty. Marks
+// (accents, variation selectors) show only on a character before them.
 bool looksEmpty(const QString &text)
 {
-    return shownText(text).trimmed().isEmpty();
+    const QList<uint> shown = shownText(text).toUcs4();
+    return std::all_of(shown.begin(), shown.end(),
+                       [](uint c) { return QChar::isSpace(c) || QChar::isMark(c); });
 }
 
 // The lines of a text, each trimmed, empty ones dropped, joined with one blank.
@@ -146,7 +173,7 @@ public:
                      "missing-word questions are not supported (mark the gap with _ in the "
                      "question text)"));
 
-        question.text = unescape(joinLines(m_text.sliced(pos, open - pos)));
+        question.text = textOf(joinLines(m_text.sliced(pos, open - pos)));
         if (looksEmpty(question.text))
             fail(open, GiftReader::tr("the question has no text"));
 
@@ -281,7 +308,7 @@ private:
         if (const qsizetype hash = findUnescaped(body, u"#", 0); hash >= 0)
             fail(at + 1 + hash, GiftReader::tr("feedback on a single choice (#) is not supported: "
                                                "write the explanation after ####"));
-        const QString text = unescape(joinLines(body));
+        const QString text = textOf(joinLines(body));
         if (looksEmpty(text))
             fail(at, GiftReader::tr("an empty choice"));
         if (m_text[at] == u'=') {
@@ -301,7 +328,7 @@ private:
         for (QStringView line : feedback.split(u'\n')) {
             if (line.trimmed().isEmpty())
                 continue;
-            for (const QString &row : unescape(line.trimmed()).split(u"\r\n"_s))
+            for (const QString &row : textOf(line.trimmed()).split(u"\r\n"_s))
                 rows.append(row.trimmed());
         }
         return rows;

@@ -66,26 +66,6 @@
         <translation>това не е папка с тест: посочете папката или файла questions.gift в нея</translation>
     </message>
     <message>
-        <source>a symbolic link: a test folder is read from its own files only</source>
-        <translation>символна връзка: от папката с тест се четат само нейните собствени файлове</translation>
-    </message>
-    <message>
-        <source>the file is missing</source>
-        <translation>файлът липсва</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>не е обикновен файл</translation>
-    </message>
-    <message>
-        <source>the file is larger than the limit of %1 bytes</source>
-        <translation>файлът е по-голям от границата от %1 байта</translation>
-    </message>
-    <message>
-        <source>cannot read the file: %1</source>
-        <translation>файлът не може да се прочете: %1</translation>
-    </message>
-    <message>
         <source>the text is not valid UTF-8</source>
         <translation>текстът не е валиден UTF-8</translation>
     </message>
@@ -137,18 +117,6 @@
         <translation>втора картина за въпрос %1 освен %2</translation>
     </message>
     <message>
-        <source>%1x%2 pixels: the picture is too large; the limit is %3x%3 pixels</source>
-        <translation>%1x%2 пиксела: картината е твърде голяма; границата е %3x%3 пиксела</translation>
-    </message>
-    <message>
-        <source>%1x%2 pixels; the picture box shows %3x%4 and clips the rest</source>
-        <translation>%1x%2 пиксела; полето за картина показва %3x%4 и изрязва останалото</translation>
-    </message>
-    <message>
-        <source>not a readable JPEG picture</source>
-        <translation>не е четима JPEG картина</translation>
-    </message>
-    <message>
         <source>the consistency switch is %1: the verdict is shown after grading, but only 1 asks the first question again, so it compares nothing; end the row in 1 or 0</source>
         <translation>ключът за проверка на последователността е %1: резултатът от проверката се показва след оценяването, но само при 1 първият въпрос се задава отново, така че няма с какво да се сравни; завършете реда с 1 или 0</translation>
     </message>
@@ -177,12 +145,16 @@
         <translation>не е картина на въпрос и не се чете: картината е JPEG с името на номера на своя въпрос, броено от 1, например 03.jpg</translation>
     </message>
     <message>
-        <source>the picture is cut short: its JPEG data ends before the end of the picture</source>
-        <translation>картината е отрязана: данните на JPEG свършват преди края на картината</translation>
+        <source>no test folder was given: the path is empty</source>
+        <translation>не е дадена папка с тест: пътят е празен</translation>
     </message>
     <message>
-        <source>the picture is damaged and does not decode whole (the decoder says: %1)</source>
-        <translation>картината е повредена и не се разчита цялата (декодерът съобщава: %1)</translation>
+        <source>the file name is not valid UTF-8: the file is not read</source>
+        <translation>името на файла не е валиден UTF-8: файлът не се чете</translation>
+    </message>
+    <message>
+        <source>a picture for question %1, but a test has at most %2 questions</source>
+        <translation>картина за въпрос %1, а тестът може да има най-много %2 въпроса</translation>
     </message>
 </context>
 <context>
@@ -334,6 +306,49 @@
     </message>
 </context>
 <context>
+    <name>InputFolder</name>
+    <message>
+        <source>the folder is missing</source>
+        <translation>папката липсва</translation>
+    </message>
+    <message>
+        <source>the file is missing</source>
+        <translation>файлът липсва</translation>
+    </message>
+    <message>
+        <source>a symbolic link: a test folder is read from its own files only</source>
+        <translation>символна връзка: от папката с тест се четат само нейните собствени файлове</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>не е папка</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не е обикновен файл</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: no permission to read it</source>
+        <translation>папката не може да се прочете: няма право за четене</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: no permission to read it</source>
+        <translation>файлът не може да се прочете: няма право за четене</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: %1</source>
+        <translation>папката не може да се прочете: %1</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>файлът не може да се прочете: %1</translation>
+    </message>
+    <message>
+        <source>the file is larger than the limit of %1 bytes</source>
+        <translation>файлът е по-голям от границата от %1 байта</translation>
+    </message>
+</context>
+<context>
     <name>KeepReview</name>
     <message>
         <source>Save the review as PDF</source>
@@ -373,6 +388,43 @@
     <message>
         <source>Cancel</source>
         <translation>Отказ</translation>
+    </message>
+</context>
+<context>
+    <name>PictureCheck</name>
+    <message>
+        <source>not a readable JPEG picture</source>
+        <translation>не е четима JPEG картина</translation>
+    </message>
+    <message>
+        <source>%1x%2 pixels: the picture is too large; the limit is %3x%3 pixels</source>
+        <translation>%1x%2 пиксела: картината е твърде голяма; границата е %3x%3 пиксела</translation>
+    </message>
+    <message>
+        <source>the picture is cut short: its JPEG data ends before the end of the picture</source>
+        <translation>картината е отрязана: данните на JPEG свършват преди края на картината</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n scan(s): a JPEG picture is decoded scan by scan, and one with more than %1 takes too long to decode; save it again as an ordinary JPEG</source>
+        <translation>
+            <numerusform>%n сканиране: JPEG картината се разчита сканиране по сканиране и такава с повече от %1 се разчита твърде дълго; запишете я отново като обикновен JPEG</numerusform>
+            <numerusform>%n сканирания: JPEG картината се разчита сканиране по сканиране и такава с повече от %1 се разчита твърде дълго; запишете я отново като обикновен JPEG</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n scan(s) of %1x%2 pixels: the picture would take too long to decode; save it again as an ordinary JPEG</source>
+        <translation>
+            <numerusform>%n сканиране на %1x%2 пиксела: картината би се разчитала твърде дълго; запишете я отново като обикновен JPEG</numerusform>
+            <numerusform>%n сканирания на %1x%2 пиксела: картината би се разчитала твърде дълго; запишете я отново като обикновен JPEG</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the picture is damaged and does not decode whole (the decoder says: %1)</source>
+        <translation>картината е повредена и не се разчита цялата (декодерът съобщава: %1)</translation>
+    </message>
+    <message>
+        <source>%1x%2 pixels; the picture box shows %3x%4 and clips the rest</source>
+        <translation>%1x%2 пиксела; полето за картина показва %3x%4 и изрязва останалото</translation>
     </message>
 </context>
 <context>
