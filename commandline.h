@@ -5,7 +5,8 @@
 #include <QStringList>
 
 // What the program is asked to do: run its built-in test, open the test in a
-// folder, check that test without opening it, or print its help or version.
+// folder, check that test without opening it, or print its help or version;
+// and whether to append the learner's result to a results file.
 class CommandLine
 {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
@@ -24,6 +25,8 @@ public:
     bool showsWindow() const { return m_action == Action::RunBuiltin || m_action == Action::Open; }
     // The test folder to open or check.
     const QString &path() const { return m_path; }
+    // The results file to append to, or to check; empty for none.
+    const QString &resultsPath() const { return m_resultsPath; }
     // Why the command line is wrong, when it is.
     const QString &errorText() const { return m_errorText; }
     QString helpText() const { return m_parser.helpText(); }
@@ -32,5 +35,6 @@ private:
     QCommandLineParser m_parser;
     Action m_action = Action::RunBuiltin;
     QString m_path;
+    QString m_resultsPath;
     QString m_errorText;
 };

@@ -76,10 +76,15 @@ bool ContentFolder::hasErrors() const
                        [](const Diagnostic &d) { return d.isError(); });
 }
 
+QString ContentFolder::questionsPath() const
+{
+    return m_folder + u'/' + QuestionsFile;
+}
+
 void ContentFolder::read(const InputFolder &folder, const FitsInBox &fitsInBox)
 {
     const std::optional<Settings> settings = readSettings(folder);
-    const QString giftPath = m_folder + u'/' + QuestionsFile;
+    const QString giftPath = questionsPath();
     QList<GiftQuestion> questions;
     const std::optional<QStringList> lines = readLines(folder, QuestionsFile, MaxQuestionsBytes);
     if (lines)

@@ -72,6 +72,8 @@ public:
     // What a check says of a test that can run: its questions file, how many
     // questions and pictures it has, and that it can run. Empty when it cannot.
     QString summary() const;
+    // The questions file of the folder read.
+    QString questionsPath() const;
     // The picture files the test names, in the order of their questions: what
     // a build of the test embeds.
     QStringList pictureFiles() const;
