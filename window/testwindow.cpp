@@ -389,19 +389,8 @@ void TestWindow::grade()
     if (unanswered > 0 &&
         !m_confirmation(this, tr("%n question(s) have no answer. Grade?", nullptr, unanswered)))
         return;
-    const TestRun::Score score = m_run.grade();
-    m_scoreLabel->setText(m_scoreLabel->text() + TestRun::scoreText(score));
-    showConsistencyVerdict(m_run.consistency());
-    // The score can be read again with the keyboard, and a focus that grading
-    // takes away goes to it: a screen reader says a focused object's name even
-    // amid the changes of grading, where it drops a notification. The name
-    // also tells the keys that keep the review.
-    m_scoreLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_scoreLabel->setFocusPolicy(Qt::StrongFocus);
-    m_scoreLabel->setAccessibleName(scoreSentence() + u' ' +
-                                    tr("Review: Ctrl+S saves it as a PDF file, Ctrl+P prints it."));
-    keepFocusFrom({m_gradeButton, m_nextButton, m_backButton, m_optionFrame}, m_scoreLabel);
     const bool navigation = m_run.settings().reviewNavigation();
+    keepFocusFrom({m_gradeButton, m_nextButton, m_backButton, m_optionFrame});
     m_gradeButton->setEnabled(false);
     m_nextButton->hide();
     m_backButton->hide();
@@ -411,10 +400,21 @@ void TestWindow::grade()
         option->setEnabled(false);
         setBackColour(option, Colour::LightBlue);
     }
+    const TestRun::Score score = m_run.grade();
+    m_scoreLabel->setText(m_scoreLabel->text() + TestRun::scoreText(score));
+    showConsistencyVerdict(m_run.consistency());
+    // The score can be read again, with the keyboard.
+    m_scoreLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_scoreLabel->setFocusPolicy(Qt::StrongFocus);
     showReviewSlot();
     m_saveKey->setEnabled(true);
     m_printKey->setEnabled(true);
-    m_announcer->announce(scoreSentence() + u' ' + slotSentence());
+    // The score, said now and reached with Tab later, also names the keys
+    // that keep the review.
+    const QString scoreSentence =
+        gradeSentence() + u' ' + tr("Review: Ctrl+S saves it as a PDF file, Ctrl+P prints it.");
+    m_scoreLabel->setAccessibleName(scoreSentence);
+    m_announcer->announce(scoreSentence + u' ' + slotSentence());
     emit graded();
 }
 
@@ -571,7 +571,7 @@ void TestWindow::showChoices()
     for (int i = 0; i < Test::MaxChoices; ++i) {
         const bool shown = i < count;
         if (!shown)
-            keepFocusFrom({m_answerBoxes[i], m_optionButtons[i]}, m_questionBox);
+            keepFocusFrom({m_answerBoxes[i], m_optionButtons[i]});
         m_answerBoxes[i]->setVisible(shown);
         m_optionButtons[i]->setVisible(shown);
         if (shown) {
@@ -693,14 +693,14 @@ void TestWindow::nameReviewAnswers(const Slot &slot)
     }
 }
 
-// A focus that would vanish with `controls` goes to `to`, not to whatever
-// follows them in the tab order.
-void TestWindow::keepFocusFrom(std::initializer_list<QWidget *> controls, QWidget *to)
+// A focus that would vanish with `controls` goes to the question box, not to
+// whatever follows them in the tab order.
+void TestWindow::keepFocusFrom(std::initializer_list<QWidget *> controls)
 {
     QWidget *focus = focusWidget();
     for (QWidget *control : controls) {
         if (focus && (focus == control || control->isAncestorOf(focus)))
-            return to->setFocus(Qt::OtherFocusReason);
+            return m_questionBox->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -735,7 +735,7 @@ QString TestWindow::slotSentence() const
 // The score, the consistency verdict where the test shows it, and the slot the
 // review starts on.
 // The score and, when shown, the consistency verdict, as sentences.
-QString TestWindow::scoreSentence() const
+QString TestWindow::gradeSentence() const
 {
     QStringList sentences = {m_scoreLabel->text()};
     if (!m_verdictLabel->isHidden())

@@ -126,14 +126,14 @@ private:
     void markOption(int option, quint32 colour);
     void nameReviewAnswers(const Slot &slot);
     void drawBars();
-    void keepFocusFrom(std::initializer_list<QWidget *> controls, QWidget *to);
+    void keepFocusFrom(std::initializer_list<QWidget *> controls);
     void centreOnScreen();
     QSize freeArea() const;
     bool isGraded() const;
 
     // What the announcer says.
     QString slotSentence() const;
-    QString scoreSentence() const;
+    QString gradeSentence() const;
     void announceChoice(int option);
 
     TestRun m_run;
