@@ -27,6 +27,8 @@
 #include <QSignalBlocker>
 #include <QStyle>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -389,8 +391,21 @@ void TestWindow::grade()
     if (unanswered > 0 &&
         !m_confirmation(this, tr("%n question(s) have no answer. Grade?", nullptr, unanswered)))
         return;
+    const TestRun::Score score = m_run.grade();
+    m_scoreLabel->setText(m_scoreLabel->text() + TestRun::scoreText(score));
+    showConsistencyVerdict(m_run.consistency());
+    // The score can be read again with the keyboard, and it names the keys
+    // that keep the review.
+    m_scoreLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_scoreLabel->setFocusPolicy(Qt::StrongFocus);
+    m_scoreLabel->setAccessibleName(gradeSentence() + u' ' +
+                                    tr("Review: Ctrl+S saves it as a PDF file, Ctrl+P prints it."));
+    // A focus that grading takes away goes to the score. Grading changes more
+    // controls at once than a screen reader keeps up with, and it then skips
+    // an announcement, but never the new focus.
+    const bool focusOnScore =
+        keepFocusFrom({m_gradeButton, m_nextButton, m_backButton, m_optionFrame}, m_scoreLabel);
     const bool navigation = m_run.settings().reviewNavigation();
-    keepFocusFrom({m_gradeButton, m_nextButton, m_backButton, m_optionFrame});
     m_gradeButton->setEnabled(false);
     m_nextButton->hide();
     m_backButton->hide();
@@ -400,21 +415,11 @@ void TestWindow::grade()
         option->setEnabled(false);
         setBackColour(option, Colour::LightBlue);
     }
-    const TestRun::Score score = m_run.grade();
-    m_scoreLabel->setText(m_scoreLabel->text() + TestRun::scoreText(score));
-    showConsistencyVerdict(m_run.consistency());
-    // The score can be read again, with the keyboard.
-    m_scoreLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_scoreLabel->setFocusPolicy(Qt::StrongFocus);
     showReviewSlot();
     m_saveKey->setEnabled(true);
     m_printKey->setEnabled(true);
-    // The score, said now and reached with Tab later, also names the keys
-    // that keep the review.
-    const QString scoreSentence =
-        gradeSentence() + u' ' + tr("Review: Ctrl+S saves it as a PDF file, Ctrl+P prints it.");
-    m_scoreLabel->setAccessibleName(scoreSentence);
-    m_announcer->announce(scoreSentence + u' ' + slotSentence());
+    m_announcer->announce(focusOnScore ? slotSentence()
+                                       : m_scoreLabel->accessibleName() + u' ' + slotSentence());
     emit graded();
 }
 
@@ -571,7 +576,7 @@ void TestWindow::showChoices()
     for (int i = 0; i < Test::MaxChoices; ++i) {
         const bool shown = i < count;
         if (!shown)
-            keepFocusFrom({m_answerBoxes[i], m_optionButtons[i]});
+            keepFocusFrom({m_answerBoxes[i], m_optionButtons[i]}, m_questionBox);
         m_answerBoxes[i]->setVisible(shown);
         m_optionButtons[i]->setVisible(shown);
         if (shown) {
@@ -693,15 +698,17 @@ void TestWindow::nameReviewAnswers(const Slot &slot)
     }
 }
 
-// A focus that would vanish with `controls` goes to the question box, not to
-// whatever follows them in the tab order.
-void TestWindow::keepFocusFrom(std::initializer_list<QWidget *> controls)
+// A focus that would vanish with `controls` goes to `to`, not to whatever
+// follows them in the tab order. Tells whether it went.
+bool TestWindow::keepFocusFrom(std::initializer_list<QWidget *> controls, QWidget *to)
 {
     QWidget *focus = focusWidget();
-    for (QWidget *control : controls) {
-        if (focus && (focus == control || control->isAncestorOf(focus)))
-            return m_questionBox->setFocus(Qt::OtherFocusReason);
-    }
+    const bool vanishes = focus && std::ranges::any_of(controls, [focus](QWidget *control) {
+                              return focus == control || control->isAncestorOf(focus);
+                          });
+    if (vanishes)
+        to->setFocus(Qt::OtherFocusReason);
+    return vanishes;
 }
 
 // The mode shows in the controls alone: grading disables Grade for good.

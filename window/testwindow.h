@@ -126,7 +126,7 @@ private:
     void markOption(int option, quint32 colour);
     void nameReviewAnswers(const Slot &slot);
     void drawBars();
-    void keepFocusFrom(std::initializer_list<QWidget *> controls);
+    bool keepFocusFrom(std::initializer_list<QWidget *> controls, QWidget *to);
     void centreOnScreen();
     QSize freeArea() const;
     bool isGraded() const;
