@@ -1,5 +1,7 @@
+#include "bankdraw.h"
 #include "commandline.h"
 #include "contentfolder.h"
+#include "folderwriter.h"
 #include "qttranslation.h"
 #include "refusalbox.h"
 #include "test.h"
@@ -24,6 +26,39 @@ void printDiagnostics(const ContentFolder &folder)
 {
     for (const Diagnostic &diagnostic : folder.diagnostics())
         std::fprintf(stderr, "%s\n", qPrintable(diagnostic.toString()));
+}
+
+// How many questions the test holds and how many a run of it asks, for a
+// teacher's check of a bank.
+void printDrawCount(const Test &test, std::optional<int> asked)
+{
+    const int count = drawCount(test, asked);
+    const qsizetype held = test.questions.size();
+    if (count < held)
+        std::printf("Тестът има %lld въпроса; всяко пускане изтегля %d от тях.\n",
+                    static_cast<long long>(held), count);
+    else
+        std::printf("Тестът има %lld въпроса; всяко пускане ги задава всичките.\n",
+                    static_cast<long long>(held));
+}
+
+// izpit --convert: the test as a test folder, written whole or not at all.
+int convert(const CommandLine &command)
+{
+    const ContentFolder folder(command.path());
+    printDiagnostics(folder);
+    if (!folder.test())
+        return 1;
+    const QString fault =
+        FolderWriter::write(command.target(), folder.writtenQuestions(), folder.test()->settings);
+    if (!fault.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(fault));
+        return 1;
+    }
+    std::printf("Записани са %lld въпроса в %s.\n",
+                static_cast<long long>(folder.writtenQuestions().size()),
+                qPrintable(command.target()));
+    return 0;
 }
 
 // What a check prints is its list of findings, which editors and scripts read:
@@ -69,7 +104,10 @@ int main(int argc, char *argv[])
         installQtTranslation(&app);
         QTranslator messages;
         ContentFolder::installTranslator(messages);
-        return runWithoutWindow(CommandLine(app.arguments()));
+        const CommandLine command(app.arguments());
+        if (command.action() == CommandLine::Action::Convert)
+            return convert(command);
+        return runWithoutWindow(command);
     }
 
     // Checking a folder measures its texts in the window's own text boxes,
@@ -93,6 +131,8 @@ int main(int argc, char *argv[])
     if (command.action() == CommandLine::Action::Check) {
         const ContentFolder folder(command.path(), fitsInContentBox);
         printDiagnostics(folder);
+        if (folder.test())
+            printDrawCount(*folder.test(), command.drawCount());
         return folder.test() ? 0 : 1;
     }
 
@@ -116,12 +156,14 @@ int main(int argc, char *argv[])
         }
     }
 
-    // Seeded from the clock, so that every start draws a new arrangement.
+    // Seeded from the clock, so that every start draws a new arrangement: of
+    // a bank, a set of its questions first, then their order and their
+    // choices' orders.
     QRandomGenerator generator(quint32(QDateTime::currentMSecsSinceEpoch()));
-    TestWindow window(
-        folder ? *folder->test() : BuiltinTest(),
-        [&generator] { return generator.generateDouble(); },
-        folder ? PictureBook(folder->pictures()) : PictureBook());
+    const RandomSource random = [&generator] { return generator.generateDouble(); };
+    const Test bank = folder ? *folder->test() : BuiltinTest();
+    TestWindow window(drawRunTest(bank, drawCount(bank, command.drawCount()), random), random,
+                      folder ? PictureBook(folder->pictures()) : PictureBook());
     folder.reset();
     window.show();
     return app.exec();

@@ -1,5 +1,9 @@
 #include "contentfolder.h"
 
+#include "aikenreader.h"
+#include "giftreader.h"
+#include "moodlexmlreader.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -71,6 +75,52 @@ bool jpegRunsToItsEnd(const QByteArray &data)
     }
 }
 
+// Whether PNG data runs whole to its end chunk: the signature, then chunks
+// of a length, a type, the data and a checksum, up to IEND.
+bool pngRunsToItsEnd(const QByteArray &data)
+{
+    if (!data.startsWith("\x89PNG\r\n\x1A\n"))
+        return false;
+    qsizetype at = 8;
+    while (at + 12 <= data.size()) {
+        const auto byte = [&data](qsizetype i) { return quint32(uchar(data[i])); };
+        const quint32 length =
+            byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3);
+        if (length > quint32(data.size() - at - 12))
+            return false;
+        if (data.mid(at + 4, 4) == "IEND")
+            return true;
+        at += 12 + qsizetype(length);
+    }
+    return false;
+}
+
+bool runsToItsEnd(const QByteArray &data, const char *format)
+{
+    return qstrcmp(format, "png") == 0 ? pngRunsToItsEnd(data) : jpegRunsToItsEnd(data);
+}
+
+// The name a picture that a question file holds is kept by: the file and
+// the line it is written at.
+QString embeddedPictureName(const QString &path, int line)
+{
+    return u"%1:%2"_s.arg(path, QString::number(line));
+}
+
+// A test's title from the category its questions are filed under, the last
+// part of a path such as "$course$/top/Default for 7a/Triangles"; else
+// `fallback`.
+QString titleOf(const QString &category, const QString &fallback)
+{
+    const QStringList parts = category.split(u'/', Qt::SkipEmptyParts);
+    QString title = parts.isEmpty() ? QString() : parts.last().simplified();
+    if (title.startsWith(u"Default for "_s))
+        title = title.sliced(12);
+    if (title.isEmpty() || title == u"top" || title.startsWith(u'$'))
+        return fallback;
+    return title;
+}
+
 // What Qt's image decoders log while this lives, held back from the log.
 // Damage that the JPEG decoder works around is only logged, so this is how
 // the reader learns of it; and a teacher's check lists the reader's messages,
@@ -114,14 +164,17 @@ ContentFolder::ContentFolder(const QString &path, const FitsInBox &fitsInBox)
 {
     const QFileInfo info(QDir::cleanPath(path));
     if (info.isDir())
-        read(info.filePath(), fitsInBox);
+        read(info.filePath(), info.filePath() + u'/' + QuestionsFile, fitsInBox);
     else if (info.fileName() == QuestionsFile && (info.isFile() || info.isSymLink()))
-        read(info.path(), fitsInBox);
-    else if (!info.exists() && !info.isSymLink())
-        error(info.filePath(), 0, tr("no such test folder"));
+        read(info.path(), info.filePath(), fitsInBox);
+    else if (info.isFile() || info.isSymLink())
+        read(QString(), info.filePath(), fitsInBox);
+    else if (!info.exists())
+        error(info.filePath(), 0, tr("no such test folder or question file"));
     else
         error(info.filePath(), 0,
-              tr("not a test folder: give the folder, or the questions.gift inside it"));
+              tr("neither a test folder nor a question file: give a folder, or a file of "
+                 "questions"));
 }
 
 bool ContentFolder::hasErrors() const
@@ -136,35 +189,59 @@ void ContentFolder::installTranslator(QTranslator &translator)
         QCoreApplication::installTranslator(&translator);
 }
 
-void ContentFolder::read(const QString &folder, const FitsInBox &fitsInBox)
+// `folder` is the test folder, empty for a question file by itself, which
+// has no pictures folder: only the settings beside it are read.
+void ContentFolder::read(const QString &folder, const QString &questionsPath,
+                         const FitsInBox &fitsInBox)
 {
     m_folder = folder;
-    const QString settingsPath = folder + u"/settings.txt"_s;
+    const QFileInfo questionsFile(questionsPath);
+    const QString settingsPath = questionsFile.path() + u"/settings.txt"_s;
     std::optional<Settings> settings;
-    if (const std::optional<QStringList> rows = readSettings(settingsPath)) {
-        settings = Settings(*rows);
-        checkSettings(settingsPath, *settings);
+    const QFileInfo settingsFile(settingsPath);
+    const bool ownSettings = settingsFile.exists() || settingsFile.isSymLink();
+    if (ownSettings) {
+        settings = readSettings(settingsPath);
+        if (settings)
+            checkSettings(settingsPath, *settings);
     }
-    const QString giftPath = folder + u'/' + QuestionsFile;
-    QList<GiftQuestion> questions;
-    const std::optional<QStringList> lines = readLines(giftPath, MaxQuestionsBytes);
-    if (lines) {
-        questions = GiftReader::read(giftPath, *lines, m_diagnostics);
-        checkQuestions(giftPath, questions, settings, fitsInBox);
+    const std::optional<Bank> bank = readQuestions(questionsPath);
+    if (bank && !ownSettings) {
+        settings = defaultSettings(titleOf(bank->category, folder.isEmpty()
+                                                               ? questionsFile.completeBaseName()
+                                                               : QFileInfo(folder).fileName()));
     }
+    if (bank)
+        checkQuestions(questionsPath, bank->questions, settings, fitsInBox);
     // Without the settings the control question, and so the count, is unknown.
-    if (lines && settings)
-        checkQuestionCount(giftPath, questions, settings->appendsControlQuestion());
-    readPictures(folder, lines ? questions.size() : -1);
-    if (hasErrors())
-        return;
+    if (bank && settings)
+        checkQuestionCount(questionsPath, bank->questions, settings->appendsControlQuestion());
+    if (!folder.isEmpty())
+        readPictures(folder, bank ? bank->questions.size() : -1);
+    if (bank)
+        readEmbeddedPictures(questionsPath, bank->questions);
+    if (!hasErrors())
+        makeTest(questionsPath, *bank, *settings);
+}
 
+void ContentFolder::makeTest(const QString &questionsPath, const Bank &bank,
+                             const Settings &settings)
+{
     Test test;
-    test.settings = *settings;
-    for (qsizetype q = 0; q < questions.size(); ++q) {
-        const GiftQuestion &gift = questions[q];
-        test.questions.append(Question{gift.text, gift.choices, gift.choices[gift.correct],
-                                       gift.explanation, m_pictureOf.value(int(q + 1))});
+    test.settings = settings;
+    for (qsizetype q = 0; q < bank.questions.size(); ++q) {
+        BankQuestion written = bank.questions[q];
+        if (!written.isPlayable())
+            continue;
+        QString picture = m_pictureOf.value(int(q + 1));
+        if (!picture.isEmpty())
+            written.picture = m_pictureFiles.value(picture);
+        else if (!written.picture.isEmpty())
+            picture = embeddedPictureName(questionsPath, written.pictureLine);
+        test.questions.append(Question{written.text, written.choices,
+                                       written.choices[written.correct], written.explanationRows(),
+                                       picture, written.keepsOrder});
+        m_written.append(written);
     }
     m_test = test;
 }
@@ -213,8 +290,8 @@ bool ContentFolder::isReadable(const QFileInfo &file, qint64 cap)
     return true;
 }
 
-// The lines of a UTF-8 text file, without their line ends.
-std::optional<QStringList> ContentFolder::readLines(const QString &path, qint64 cap)
+// The data of a file, read whole.
+std::optional<QByteArray> ContentFolder::readBytes(const QString &path, qint64 cap)
 {
     QFile file(path);
     if (!isReadable(QFileInfo(path), cap))
@@ -229,6 +306,12 @@ std::optional<QStringList> ContentFolder::readLines(const QString &path, qint64 
         error(path, 1, tr("the file is larger than the limit of %1 bytes").arg(cap));
         return std::nullopt;
     }
+    return data;
+}
+
+// The lines of UTF-8 text, without their line ends.
+std::optional<QStringList> ContentFolder::decodeLines(const QString &path, QByteArray data)
+{
     if (data.startsWith("\xEF\xBB\xBF"))
         data.remove(0, 3);
     // Lines end in LF, in CR LF (Windows) or in CR alone (an old Mac).
@@ -254,8 +337,36 @@ std::optional<QStringList> ContentFolder::readLines(const QString &path, qint64 
     return lines;
 }
 
+std::optional<QStringList> ContentFolder::readLines(const QString &path, qint64 cap)
+{
+    const std::optional<QByteArray> data = readBytes(path, cap);
+    return data ? decodeLines(path, *data) : std::nullopt;
+}
+
+// The questions of a question file, in the format its content shows: XML is
+// Moodle's, text whose first ANSWER: line follows choices is Aiken, and any
+// other text is GIFT.
+std::optional<Bank> ContentFolder::readQuestions(const QString &path)
+{
+    const std::optional<QByteArray> data = readBytes(path, MaxQuizXmlBytes);
+    if (!data)
+        return std::nullopt;
+    if (MoodleXmlReader::recognises(*data))
+        return MoodleXmlReader::read(path, *data, m_diagnostics);
+    if (data->size() > MaxQuestionsBytes) {
+        error(path, 1, tr("the file is larger than the limit of %1 bytes").arg(MaxQuestionsBytes));
+        return std::nullopt;
+    }
+    const std::optional<QStringList> lines = decodeLines(path, *data);
+    if (!lines)
+        return std::nullopt;
+    if (AikenReader::recognises(*lines))
+        return AikenReader::read(path, *lines, m_diagnostics);
+    return GiftReader::read(path, *lines, m_diagnostics);
+}
+
 // The rows stand verbatim: a blank after the last digit turns a switch off.
-std::optional<QStringList> ContentFolder::readSettings(const QString &path)
+std::optional<Settings> ContentFolder::readSettings(const QString &path)
 {
     const std::optional<QStringList> rows = readLines(path, MaxSettingsBytes);
     if (!rows)
@@ -267,7 +378,17 @@ std::optional<QStringList> ContentFolder::readSettings(const QString &path)
                   .arg(Settings::RowCount));
         return std::nullopt;
     }
-    return rows;
+    return Settings(*rows);
+}
+
+// The settings of a test that comes without them: no phrase line and no
+// control question; the review explains and has its own Next and Back.
+Settings ContentFolder::defaultSettings(const QString &title)
+{
+    return Settings({tr("Settings - the last digit"), tr("Phrase mode") + u" - 0"_s,
+                     tr("Consistency check") + u" - 0"_s, title,
+                     tr("Explanations in the review") + u" - 1"_s,
+                     tr("Next and Back in the review") + u" - 1"_s});
 }
 
 void ContentFolder::checkSettings(const QString &path, const Settings &settings)
@@ -281,12 +402,12 @@ void ContentFolder::checkSettings(const QString &path, const Settings &settings)
 }
 
 // What a question that can run may still do wrong in the window.
-void ContentFolder::checkQuestions(const QString &path, const QList<GiftQuestion> &questions,
+void ContentFolder::checkQuestions(const QString &path, const QList<BankQuestion> &questions,
                                    const std::optional<Settings> &settings,
                                    const FitsInBox &fitsInBox)
 {
-    for (const GiftQuestion &question : questions) {
-        if (question.refused)
+    for (const BankQuestion &question : questions) {
+        if (!question.isPlayable())
             continue;
         if (settings && settings->phraseMode() && !question.text.contains(u'_')) {
             warning(path, question.line,
@@ -315,14 +436,19 @@ void ContentFolder::checkQuestions(const QString &path, const QList<GiftQuestion
     }
 }
 
-void ContentFolder::checkQuestionCount(const QString &path, const QList<GiftQuestion> &questions,
+// A run needs a few questions; more than a run holds make a bank, from
+// which each run draws its own.
+void ContentFolder::checkQuestionCount(const QString &path, const QList<BankQuestion> &questions,
                                        bool control)
 {
-    const int runQuestions = int(questions.size()) + (control ? 1 : 0);
+    const int playable = int(std::count_if(questions.begin(), questions.end(),
+                                           [](const BankQuestion &q) { return q.isPlayable(); }));
+    const int runQuestions = playable + (control ? 1 : 0);
     // Two questions without a blank line between them read as one refused
     // question: with one refused, there may be more questions than counted.
-    const bool counted = std::none_of(questions.begin(), questions.end(),
-                                      [](const GiftQuestion &q) { return q.refused; });
+    const bool counted =
+        std::none_of(questions.begin(), questions.end(),
+                     [](const BankQuestion &q) { return q.state == BankQuestion::State::Refused; });
     if (runQuestions < Test::MinQuestions && counted) {
         const int line = questions.isEmpty() ? 1 : questions.last().line;
         error(path, line,
@@ -333,16 +459,10 @@ void ContentFolder::checkQuestionCount(const QString &path, const QList<GiftQues
                       : tr("a run of this test has %n question(s); it needs at least %1", nullptr,
                            runQuestions)
                             .arg(Test::MinQuestions));
-    } else if (runQuestions > Test::MaxQuestions) {
-        const int line = questions[Test::MaxQuestions - (control ? 1 : 0)].line;
-        error(path, line,
-              control ? tr("a run of this test has %n question(s), the control question "
-                           "included; it holds at most %1",
-                           nullptr, runQuestions)
-                            .arg(Test::MaxQuestions)
-                      : tr("a run of this test has %n question(s); it holds at most %1", nullptr,
-                           runQuestions)
-                            .arg(Test::MaxQuestions));
+    } else if (questions.size() > Test::MaxBankQuestions) {
+        error(path, questions[Test::MaxBankQuestions].line,
+              BankQuestion::tr("more than %1 questions: a question file holds at most %1")
+                  .arg(Test::MaxBankQuestions));
     }
 }
 
@@ -350,7 +470,7 @@ void ContentFolder::checkQuestionCount(const QString &path, const QList<GiftQues
 // questions could not be read, and the numbers cannot be checked.
 void ContentFolder::readPictures(const QString &folder, qsizetype questionCount)
 {
-    static const QRegularExpression name(u"^(\\d+)\\.jpe?g$"_s,
+    static const QRegularExpression name(u"^(\\d+)\\.(jpe?g|png)$"_s,
                                          QRegularExpression::CaseInsensitiveOption);
     const QFileInfo pictures(folder + u"/pictures"_s);
     if (pictures.isSymLink()) {
@@ -383,8 +503,8 @@ void ContentFolder::readPictures(const QString &folder, qsizetype questionCount)
         const QRegularExpressionMatch match = name.match(file.fileName());
         if (!match.hasMatch()) {
             warning(path, 1,
-                    tr("not a question picture, and not read: a picture is a JPEG named by its "
-                       "question's number counted from 1, as in 03.jpg"));
+                    tr("not a question picture, and not read: a picture is a JPEG or a PNG "
+                       "named by its question's number counted from 1, as in 03.jpg"));
             continue;
         }
         const int number = match.captured(1).toInt();
@@ -403,33 +523,48 @@ void ContentFolder::readPictures(const QString &folder, qsizetype questionCount)
             continue;
         }
         m_pictureOf[number] = path;
-        readPicture(file);
+        readPicture(file,
+                    match.captured(2).compare(u"png"_s, Qt::CaseInsensitive) == 0 ? "png" : "jpeg");
+    }
+}
+
+void ContentFolder::readPicture(const QFileInfo &file, const char *format)
+{
+    const QString path = file.filePath();
+    const std::optional<QByteArray> data = readBytes(path, MaxPictureBytes);
+    if (data && checkPicture(path, path, 1, *data, format))
+        m_pictureFiles.insert(path, *data);
+}
+
+// The pictures a question file holds, each checked as a picture file is.
+void ContentFolder::readEmbeddedPictures(const QString &path, const QList<BankQuestion> &questions)
+{
+    for (const BankQuestion &question : questions) {
+        if (!question.isPlayable() || question.picture.isEmpty())
+            continue;
+        const QString name = embeddedPictureName(path, question.pictureLine);
+        if (question.picture.size() > MaxPictureBytes) {
+            error(path, question.pictureLine,
+                  tr("the picture is larger than the limit of %1 bytes").arg(MaxPictureBytes));
+            continue;
+        }
+        checkPicture(name, path, question.pictureLine, question.picture, question.pictureFormat());
     }
 }
 
 // Decodes a picture whole, so that no picture can fail once the test is
-// showing. The size in its header is checked before anything is decoded.
-void ContentFolder::readPicture(const QFileInfo &file)
+// showing, and keeps it as `name`. The size in its header is checked before
+// anything is decoded.
+bool ContentFolder::checkPicture(const QString &name, const QString &path, int line,
+                                 const QByteArray &data, const char *format)
 {
-    const QString path = file.filePath();
-    if (!isReadable(file, MaxPictureBytes))
-        return;
-    QFile device(path);
-    if (!device.open(QIODevice::ReadOnly)) {
-        error(path, 1, tr("cannot read the file: %1").arg(device.errorString()));
-        return;
-    }
-    // The file may have grown since its size was looked at.
-    QByteArray data = device.read(MaxPictureBytes + 1);
-    if (data.size() > MaxPictureBytes) {
-        error(path, 1, tr("the file is larger than the limit of %1 bytes").arg(MaxPictureBytes));
-        return;
-    }
-    QBuffer buffer(&data);
+    const QString formatName = QString::fromLatin1(format).toUpper();
+    QByteArray bytes = data;
+    QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     // Process-wide; nothing else the program decodes comes near it.
     QImageReader::setAllocationLimit(PictureAllocationMegabytes);
-    QImageReader reader(&buffer, "jpeg");
+    QImageReader reader(&buffer, format);
     QImage image;
     QSize size;
     bool decoded = false;
@@ -442,35 +577,36 @@ void ContentFolder::readPicture(const QFileInfo &file)
         complaints = listening.messages();
     }
     if (!size.isValid()) {
-        error(path, 1, tr("not a readable JPEG picture"));
-        return;
+        error(path, line, tr("not a readable %1 picture").arg(formatName));
+        return false;
     }
     if (size.width() > MaxPictureSide || size.height() > MaxPictureSide) {
-        error(path, 1,
+        error(path, line,
               tr("%1x%2 pixels: the picture is too large; the limit is %3x%3 pixels")
                   .arg(size.width())
                   .arg(size.height())
                   .arg(MaxPictureSide));
-        return;
+        return false;
     }
     if (!decoded) {
-        error(path, 1, tr("not a readable JPEG picture"));
-        return;
+        error(path, line, tr("not a readable %1 picture").arg(formatName));
+        return false;
     }
-    if (!jpegRunsToItsEnd(data)) {
-        error(path, 1,
-              tr("the picture is cut short: its JPEG data ends before the end of the picture"));
-        return;
+    if (!runsToItsEnd(data, format)) {
+        error(path, line,
+              tr("the picture is cut short: its %1 data ends before the end of the picture")
+                  .arg(formatName));
+        return false;
     }
     if (!complaints.isEmpty()) {
-        error(path, 1,
+        error(path, line,
               tr("the picture is damaged and does not decode whole (the decoder says: %1)")
                   .arg(complaints.first()));
-        return;
+        return false;
     }
     const QRect box(0, 0, PictureWidth, PictureHeight);
     if (!box.contains(image.rect())) {
-        warning(path, 1,
+        warning(path, line,
                 tr("%1x%2 pixels; the picture box shows %3x%4 and clips the rest")
                     .arg(image.width())
                     .arg(image.height())
@@ -478,5 +614,6 @@ void ContentFolder::readPicture(const QFileInfo &file)
                     .arg(PictureHeight));
     }
     // Only what the box shows is kept, however large the picture.
-    m_pictures.insert(path, image.copy(box.intersected(image.rect())));
+    m_pictures.insert(name, image.copy(box.intersected(image.rect())));
+    return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "bankquestion.h"
 #include "diagnostic.h"
-#include "giftreader.h"
 #include "test.h"
 
 #include <QHash>
@@ -15,9 +15,13 @@ class QFileInfo;
 class QTranslator;
 
 // A test folder: questions.gift with the questions, settings.txt with the six
-// settings rows, and pictures/NN.jpg, the picture of question NN counted from
-// 1. Reading it checks everything a run relies on and notes every error and
-// warning found; the test is there only when no error was found.
+// settings rows, and pictures/NN.jpg or NN.png, the picture of question NN
+// counted from 1. Or a question file by itself, a teacher's question bank in
+// GIFT, Moodle XML or Aiken (told apart by what the file holds), with the
+// settings.txt beside it if there is one. Without a settings.txt a test runs
+// with default settings. Reading checks everything a run relies on and notes
+// every error and warning found; the test is there only when no error was
+// found.
 //
 // The folder may come from anywhere, so only those three names are opened,
 // only regular files are read (a FIFO or a device could block the reader or
@@ -30,6 +34,8 @@ class ContentFolder
 public:
     // The caps, far above what a test of 29 questions needs.
     static constexpr qint64 MaxQuestionsBytes = 1 << 20;
+    // A Moodle XML file holds its pictures too.
+    static constexpr qint64 MaxQuizXmlBytes = 64 << 20;
     static constexpr qint64 MaxSettingsBytes = 64 << 10;
     static constexpr qint64 MaxPictureBytes = 8 << 20;
     static constexpr int MaxPictureSide = 4096;
@@ -48,9 +54,9 @@ public:
     // knows, from its font and the box's size.
     using FitsInBox = std::function<bool(const QString &text, Box box)>;
 
-    // Reads the test folder `path`, or the folder of the questions.gift that
-    // `path` names. With `fitsInBox`, a question text or a choice that would
-    // not show whole is warned about.
+    // Reads the test folder `path`, the folder of the questions.gift that
+    // `path` names, or the question file `path`. With `fitsInBox`, a question
+    // text or a choice that would not show whole is warned about.
     explicit ContentFolder(const QString &path, const FitsInBox &fitsInBox = {});
 
     const QList<Diagnostic> &diagnostics() const { return m_diagnostics; }
@@ -59,6 +65,9 @@ public:
     // The test, when no error was found. Its questions name their pictures by
     // the keys of pictures().
     const std::optional<Test> &test() const { return m_test; }
+    // The test's questions as written, their pictures' files included, when
+    // no error was found: what a folder written for the test holds.
+    const QList<BankQuestion> &writtenQuestions() const { return m_written; }
     // Every picture, decoded whole, and cut to what the picture box shows.
     const QHash<QString, QImage> &pictures() const { return m_pictures; }
     // The test folder read, empty when `path` named none.
@@ -72,16 +81,24 @@ public:
     static void installTranslator(QTranslator &translator);
 
 private:
-    void read(const QString &folder, const FitsInBox &fitsInBox);
+    void read(const QString &folder, const QString &questionsPath, const FitsInBox &fitsInBox);
+    void makeTest(const QString &questionsPath, const Bank &bank, const Settings &settings);
+    std::optional<QByteArray> readBytes(const QString &path, qint64 cap);
+    std::optional<QStringList> decodeLines(const QString &path, QByteArray data);
     std::optional<QStringList> readLines(const QString &path, qint64 cap);
-    std::optional<QStringList> readSettings(const QString &path);
-    void checkQuestionCount(const QString &path, const QList<GiftQuestion> &questions,
+    std::optional<Bank> readQuestions(const QString &path);
+    std::optional<Settings> readSettings(const QString &path);
+    static Settings defaultSettings(const QString &title);
+    void checkQuestionCount(const QString &path, const QList<BankQuestion> &questions,
                             bool control);
     void checkSettings(const QString &path, const Settings &settings);
-    void checkQuestions(const QString &path, const QList<GiftQuestion> &questions,
+    void checkQuestions(const QString &path, const QList<BankQuestion> &questions,
                         const std::optional<Settings> &settings, const FitsInBox &fitsInBox);
     void readPictures(const QString &folder, qsizetype questionCount);
-    void readPicture(const QFileInfo &file);
+    void readPicture(const QFileInfo &file, const char *format);
+    void readEmbeddedPictures(const QString &path, const QList<BankQuestion> &questions);
+    bool checkPicture(const QString &name, const QString &file, int line, const QByteArray &data,
+                      const char *format);
     bool isReadable(const QFileInfo &file, qint64 cap);
     void error(const QString &file, int line, const QString &message);
     void warning(const QString &file, int line, const QString &message);
@@ -89,6 +106,8 @@ private:
     QList<Diagnostic> m_diagnostics;
     std::optional<Test> m_test;
     QHash<QString, QImage> m_pictures;
-    QHash<int, QString> m_pictureOf; // by question number from 1
+    QHash<int, QString> m_pictureOf;           // by question number from 1
+    QHash<QString, QByteArray> m_pictureFiles; // the data of the pictures, by name
+    QList<BankQuestion> m_written;
     QString m_folder;
 };

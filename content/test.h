@@ -14,6 +14,8 @@ struct Test
     static constexpr int MaxQuestions = 29;
     static constexpr int MinChoices = 2;
     static constexpr int MaxChoices = 5;
+    // What a question bank can hold: a run then draws its questions from it.
+    static constexpr int MaxBankQuestions = 10000;
 
     QList<Question> questions;
     Settings settings;

@@ -1,3 +1,4 @@
+#include "bankdraw.h"
 #include "contentfolder.h"
 #include "files.h"
 #include "testrun.h"
@@ -205,7 +206,11 @@ void tst_ReaderFuzz::refusesOrYieldsARunnableTest()
 
         ++yielded;
         QVERIFY2(!read.hasErrors(), qPrintable(context));
-        const Test &test = *read.test();
+        const Test &bank = *read.test();
+        QRandomGenerator draws(n);
+        const RandomSource random = [&draws] { return draws.generateDouble(); };
+        // A bank larger than a run: the run draws its questions from it.
+        const Test test = drawRunTest(bank, drawCount(bank, std::nullopt), random);
         QVERIFY2(TestRun::limitFault(test).isEmpty(), qPrintable(context));
         QCOMPARE(test.settings.rows().size(), Settings::RowCount);
         for (const Question &question : test.questions) {
@@ -221,9 +226,8 @@ void tst_ReaderFuzz::refusesOrYieldsARunnableTest()
                         image.height() <= ContentFolder::PictureHeight);
             }
         }
-        QRandomGenerator draws(n);
         try {
-            const TestRun run(test, [&draws] { return draws.generateDouble(); });
+            const TestRun run(test, random);
             QVERIFY(run.questionCount() >= Test::MinQuestions);
         } catch (const std::invalid_argument &fault) {
             QFAIL(qPrintable(context + u"\n"_s + QString::fromStdString(fault.what())));

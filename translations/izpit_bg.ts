@@ -2,15 +2,92 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="bg_BG">
 <context>
+    <name>AikenReader</name>
+    <message>
+        <source>no question text: a question starts with its text, on the line before its choices</source>
+        <translation>няма текст на въпроса: въпросът започва с текста си, на реда преди отговорите</translation>
+    </message>
+    <message>
+        <source>no ANSWER: line: the choices are followed by ANSWER: and the letter of the correct choice</source>
+        <translation>няма ред ANSWER:: след отговорите стои ANSWER: и буквата на верния отговор</translation>
+    </message>
+    <message>
+        <source>no choices: each choice stands on a line of its own, as A) or A. and its text</source>
+        <translation>няма отговори: всеки отговор стои на отделен ред, като A) или A. и текста му</translation>
+    </message>
+    <message>
+        <source>a second choice %1: each choice has a letter of its own</source>
+        <translation>втори отговор %1: всеки отговор има своя буква</translation>
+    </message>
+    <message>
+        <source>an empty choice</source>
+        <translation>празен отговор</translation>
+    </message>
+    <message>
+        <source>ANSWER: names no letter</source>
+        <translation>ANSWER: не посочва буква</translation>
+    </message>
+    <message>
+        <source>ANSWER: %1 names no choice of this question</source>
+        <translation>ANSWER: %1 не посочва отговор на този въпрос</translation>
+    </message>
+    <message>
+        <source>the question has no text</source>
+        <translation>въпросът няма текст</translation>
+    </message>
+</context>
+<context>
+    <name>BankQuestion</name>
+    <message>
+        <source>Answer “%1”: %2</source>
+        <translation>Отговор „%1“: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n choice(s): a question has %1 to %2 choices</source>
+        <translation>
+            <numerusform>%n отговор: въпросът има от %1 до %2 отговора</numerusform>
+            <numerusform>%n отговора: въпросът има от %1 до %2 отговора</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a wrong choice with the text of the correct choice: the learner cannot tell them apart, and the program would count it as right</source>
+        <translation>грешен отговор с текста на верния: ученикът не може да ги различи, а програмата би го приела за верен</translation>
+    </message>
+    <message>
+        <source>a wrong choice with the same text as another, on line %1: the learner sees it twice</source>
+        <translation>грешен отговор със същия текст като друг, на ред %1: ученикът го вижда два пъти</translation>
+    </message>
+    <message>
+        <source>%1, which izpit cannot play: it is left out, and the test runs with the other questions</source>
+        <translation>%1, какъвто изпит не може да зададе: пропуска се и тестът върви с останалите въпроси</translation>
+    </message>
+    <message>
+        <source>more than %1 questions: a question file holds at most %1</source>
+        <translation>повече от %1 въпроса: файлът с въпроси събира най-много %1</translation>
+    </message>
+    <message>
+        <source>a numerical question</source>
+        <translation>въпрос с числов отговор</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>Вярно</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Невярно</translation>
+    </message>
+    <message>
+        <source>a matching question</source>
+        <translation>въпрос за съпоставяне</translation>
+    </message>
+    <message>
+        <source>a multiple-answer question</source>
+        <translation>въпрос с няколко верни отговора</translation>
+    </message>
+</context>
+<context>
     <name>ContentFolder</name>
-    <message>
-        <source>no such test folder</source>
-        <translation>няма такава папка с тест</translation>
-    </message>
-    <message>
-        <source>not a test folder: give the folder, or the questions.gift inside it</source>
-        <translation>това не е папка с тест: посочете папката или файла questions.gift в нея</translation>
-    </message>
     <message>
         <source>a symbolic link: a test folder is read from its own files only</source>
         <translation>символна връзка: от папката с тест се четат само нейните собствени файлове</translation>
@@ -56,20 +133,6 @@
             <numerusform>при провеждане тестът има %n въпроса; нужни са поне %1</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>a run of this test has %n question(s), the control question included; it holds at most %1</source>
-        <translation>
-            <numerusform>при провеждане тестът има %n въпрос заедно с контролния; може да има най-много %1</numerusform>
-            <numerusform>при провеждане тестът има %n въпроса заедно с контролния; може да има най-много %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>a run of this test has %n question(s); it holds at most %1</source>
-        <translation>
-            <numerusform>при провеждане тестът има %n въпрос; може да има най-много %1</numerusform>
-            <numerusform>при провеждане тестът има %n въпроса; може да има най-много %1</numerusform>
-        </translation>
-    </message>
     <message>
         <source>not a folder: pictures holds the question pictures</source>
         <translation>не е папка: в pictures стоят картините на въпросите</translation>
@@ -89,10 +152,6 @@
     <message>
         <source>%1x%2 pixels; the picture box shows %3x%4 and clips the rest</source>
         <translation>%1x%2 пиксела; полето за картина показва %3x%4 и изрязва останалото</translation>
-    </message>
-    <message>
-        <source>not a readable JPEG picture</source>
-        <translation>не е четима JPEG картина</translation>
     </message>
     <message>
         <source>the consistency switch is %1: the verdict is shown after grading, but only 1 asks the first question again, so it compares nothing; end the row in 1 or 0</source>
@@ -119,16 +178,52 @@
         <translation>папка сред картините: не се чете; картината на въпроса стои направо в pictures</translation>
     </message>
     <message>
-        <source>not a question picture, and not read: a picture is a JPEG named by its question&apos;s number counted from 1, as in 03.jpg</source>
-        <translation>не е картина на въпрос и не се чете: картината е JPEG с името на номера на своя въпрос, броено от 1, например 03.jpg</translation>
-    </message>
-    <message>
-        <source>the picture is cut short: its JPEG data ends before the end of the picture</source>
-        <translation>картината е отрязана: данните на JPEG свършват преди края на картината</translation>
-    </message>
-    <message>
         <source>the picture is damaged and does not decode whole (the decoder says: %1)</source>
         <translation>картината е повредена и не се разчита цялата (декодерът съобщава: %1)</translation>
+    </message>
+    <message>
+        <source>no such test folder or question file</source>
+        <translation>няма такава папка с тест или файл с въпроси</translation>
+    </message>
+    <message>
+        <source>neither a test folder nor a question file: give a folder, or a file of questions</source>
+        <translation>нито папка с тест, нито файл с въпроси: посочете папка или файл с въпроси</translation>
+    </message>
+    <message>
+        <source>Settings - the last digit</source>
+        <translation>Настройки - последната цифра</translation>
+    </message>
+    <message>
+        <source>Phrase mode</source>
+        <translation>ЧЕО - фраза от 2 части</translation>
+    </message>
+    <message>
+        <source>Consistency check</source>
+        <translation>Проверка за Тото</translation>
+    </message>
+    <message>
+        <source>Explanations in the review</source>
+        <translation>Дава описание</translation>
+    </message>
+    <message>
+        <source>Next and Back in the review</source>
+        <translation>Дава обяснения</translation>
+    </message>
+    <message>
+        <source>not a question picture, and not read: a picture is a JPEG or a PNG named by its question&apos;s number counted from 1, as in 03.jpg</source>
+        <translation>не е картина на въпрос и не се чете: картината е JPEG или PNG с името на номера на въпроса, броено от 1, например 03.jpg</translation>
+    </message>
+    <message>
+        <source>the picture is larger than the limit of %1 bytes</source>
+        <translation>картината е по-голяма от границата от %1 байта</translation>
+    </message>
+    <message>
+        <source>not a readable %1 picture</source>
+        <translation>не е четима картина %1</translation>
+    </message>
+    <message>
+        <source>the picture is cut short: its %1 data ends before the end of the picture</source>
+        <translation>картината е отрязана: данните ѝ %1 свършват преди края на картината</translation>
     </message>
 </context>
 <context>
@@ -139,18 +234,41 @@
     </message>
 </context>
 <context>
-    <name>GiftReader</name>
+    <name>FolderWriter</name>
     <message>
-        <source>no answer block { ... }: only multiple-choice questions are supported</source>
-        <translation>няма блок с отговори { ... }: поддържат се само въпроси с избор на отговор</translation>
+        <source>cannot write %1: %2</source>
+        <translation>%1 не може да се запише: %2</translation>
     </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>папката %1 не може да се създаде</translation>
+    </message>
+    <message>
+        <source>%1 is there already: give a new folder, or an empty one</source>
+        <translation>%1 вече съществува: посочете нова папка или празна</translation>
+    </message>
+    <message>
+        <source>no such folder: %1</source>
+        <translation>няма такава папка: %1</translation>
+    </message>
+    <message>
+        <source>cannot write in %1: %2</source>
+        <translation>в %1 не може да се пише: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace the empty folder %1</source>
+        <translation>празната папка %1 не може да се замени</translation>
+    </message>
+    <message>
+        <source>cannot move the written folder to %1</source>
+        <translation>записаната папка не може да се премести в %1</translation>
+    </message>
+</context>
+<context>
+    <name>GiftReader</name>
     <message>
         <source>the answer block is not closed with }</source>
         <translation>блокът с отговори не е затворен с }</translation>
-    </message>
-    <message>
-        <source>text after the answer block: a blank line must separate two questions, and missing-word questions are not supported (mark the gap with _ in the question text)</source>
-        <translation>текст след блока с отговори: два въпроса се разделят с празен ред, а въпроси с липсваща дума не се поддържат (отбележете празното място с _ в текста на въпроса)</translation>
     </message>
     <message>
         <source>the question has no text</source>
@@ -161,47 +279,12 @@
         <translation>заглавието не е затворено с ::</translation>
     </message>
     <message>
-        <source>[%1] text is not supported: write the question as plain text</source>
-        <translation>текст [%1] не се поддържа: напишете въпроса като обикновен текст</translation>
-    </message>
-    <message>
         <source>no correct choice: mark the one correct choice with =</source>
         <translation>няма верен отговор: отбележете единствения верен отговор с =</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n choice(s): a question has %1 to %2 choices</source>
-        <translation>
-            <numerusform>%n отговор: въпросът има от %1 до %2 отговора</numerusform>
-            <numerusform>%n отговора: въпросът има от %1 до %2 отговора</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>an empty answer block makes an essay question; only multiple-choice questions are supported</source>
-        <translation>празен блок с отговори прави въпроса есе; поддържат се само въпроси с избор на отговор</translation>
-    </message>
-    <message>
-        <source>true/false questions are not supported; write the two choices with = and ~</source>
-        <translation>въпроси „вярно/невярно“ не се поддържат; напишете двата отговора с = и ~</translation>
-    </message>
-    <message>
-        <source>numerical questions are not supported; only multiple-choice questions are</source>
-        <translation>числови въпроси не се поддържат; поддържат се само въпроси с избор на отговор</translation>
     </message>
     <message>
         <source>a choice starts with = (correct) or ~ (wrong)</source>
         <translation>отговорът започва с = (верен) или ~ (грешен)</translation>
-    </message>
-    <message>
-        <source>matching questions are not supported; only multiple-choice questions are</source>
-        <translation>въпроси за съпоставяне не се поддържат; поддържат се само въпроси с избор на отговор</translation>
-    </message>
-    <message>
-        <source>weighted choices (%...%) are not supported: mark the one correct choice with =</source>
-        <translation>отговори с тегло (%...%) не се поддържат: отбележете единствения верен отговор с =</translation>
-    </message>
-    <message>
-        <source>feedback on a single choice (#) is not supported: write the explanation after ####</source>
-        <translation>коментар към отделен отговор (#) не се поддържа: напишете обяснението след ####</translation>
     </message>
     <message>
         <source>an empty choice</source>
@@ -212,12 +295,123 @@
         <translation>втори верен отговор (=): въпросът има точно един</translation>
     </message>
     <message>
-        <source>a wrong choice with the same text as another, on line %1: the learner sees it twice</source>
-        <translation>грешен отговор със същия текст като друг, на ред %1: ученикът го вижда два пъти</translation>
+        <source>a description without an answer block { ... }</source>
+        <translation>описание без блок с отговори { ... }</translation>
     </message>
     <message>
-        <source>a wrong choice (~) with the text of the correct choice: the learner cannot tell them apart, and the program would count it as right</source>
-        <translation>грешен отговор (~) с текста на верния: ученикът не може да ги различи, а програмата би го приела за верен</translation>
+        <source>a second answer block: a blank line must separate two questions</source>
+        <translation>втори блок с отговори: два въпроса се разделят с празен ред</translation>
+    </message>
+    <message>
+        <source>an essay question (an empty answer block)</source>
+        <translation>въпрос за есе (празен блок с отговори)</translation>
+    </message>
+    <message>
+        <source>a weight is written as a percentage between two %, as in ~%50%</source>
+        <translation>тежестта се пише като процент между два знака %, например ~%50%</translation>
+    </message>
+    <message>
+        <source>a short-answer question (every answer marked =)</source>
+        <translation>въпрос с кратък отговор (всички отговори са с =)</translation>
+    </message>
+    <message>
+        <source>a question with partly right choices (~%50%)</source>
+        <translation>въпрос с частично верни отговори (~%50%)</translation>
+    </message>
+    <message>
+        <source>a question with a picture for a choice</source>
+        <translation>въпрос с картина вместо отговор</translation>
+    </message>
+    <message>
+        <source>the question shows a picture that GIFT does not carry: it is shown without it; Moodle XML carries the pictures</source>
+        <translation>въпросът показва картина, която GIFT не пренася: показва се без нея; Moodle XML пренася картините</translation>
+    </message>
+</context>
+<context>
+    <name>MoodleXmlReader</name>
+    <message>
+        <source>a short-answer question</source>
+        <translation>въпрос с кратък отговор</translation>
+    </message>
+    <message>
+        <source>an essay question</source>
+        <translation>въпрос за есе</translation>
+    </message>
+    <message>
+        <source>a description</source>
+        <translation>описание</translation>
+    </message>
+    <message>
+        <source>a cloze question (embedded answers)</source>
+        <translation>въпрос с вградени отговори (cloze)</translation>
+    </message>
+    <message>
+        <source>a question of type &quot;%1&quot;</source>
+        <translation>въпрос от вида „%1“</translation>
+    </message>
+    <message>
+        <source>not a Moodle XML quiz: the file holds &lt;%1&gt;, not &lt;quiz&gt;</source>
+        <translation>не е Moodle XML с въпроси: файлът съдържа &lt;%1&gt;, а не &lt;quiz&gt;</translation>
+    </message>
+    <message>
+        <source>not well-formed XML: %1</source>
+        <translation>неправилен XML: %1</translation>
+    </message>
+    <message>
+        <source>a document type declaration (&lt;!DOCTYPE ...&gt;): a question file has none, and it is not read</source>
+        <translation>декларация на типа на документа (&lt;!DOCTYPE ...&gt;): файлът с въпроси няма такава и не се чете</translation>
+    </message>
+    <message>
+        <source>no &lt;quiz&gt; element: the file holds no questions</source>
+        <translation>няма елемент &lt;quiz&gt;: файлът не съдържа въпроси</translation>
+    </message>
+    <message>
+        <source>the question has no text</source>
+        <translation>въпросът няма текст</translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; is neither a JPEG nor a PNG: the question is shown without it</source>
+        <translation>картината „%1“ не е нито JPEG, нито PNG: въпросът се показва без нея</translation>
+    </message>
+    <message>
+        <source>the question shows the picture &quot;%1&quot;, which the file does not hold: the question is shown without it</source>
+        <translation>въпросът показва картината „%1“, която я няма във файла: въпросът се показва без нея</translation>
+    </message>
+    <message>
+        <source>the question shows %1 pictures; the window shows only the first, &quot;%2&quot;</source>
+        <translation>въпросът показва %1 картини; прозорецът показва само първата, „%2“</translation>
+    </message>
+    <message>
+        <source>the file &quot;%1&quot; is not valid base64</source>
+        <translation>файлът „%1“ не е валиден base64</translation>
+    </message>
+    <message>
+        <source>the fraction &quot;%1&quot; is not a number</source>
+        <translation>оценката „%1“ не е число</translation>
+    </message>
+    <message>
+        <source>a second answer with fraction 100: a question has exactly one correct answer</source>
+        <translation>втори отговор с оценка 100: въпросът има точно един верен отговор</translation>
+    </message>
+    <message>
+        <source>a question with partly right answers</source>
+        <translation>въпрос с частично верни отговори</translation>
+    </message>
+    <message>
+        <source>no correct answer: the correct answer has fraction=&quot;100&quot;</source>
+        <translation>няма верен отговор: верният отговор е с fraction=&quot;100&quot;</translation>
+    </message>
+    <message>
+        <source>a true/false answer is true or false, not &quot;%1&quot;</source>
+        <translation>отговорът на въпрос „вярно/невярно“ е true или false, а не „%1“</translation>
+    </message>
+    <message>
+        <source>a question with a picture for an answer</source>
+        <translation>въпрос с картина вместо отговор</translation>
+    </message>
+    <message>
+        <source>an empty answer</source>
+        <translation>празен отговор</translation>
     </message>
 </context>
 </TS>
