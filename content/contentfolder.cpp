@@ -144,13 +144,16 @@ public:
     const QStringList &messages() const { return m_messages; }
 
 private:
+    // A note (libpng's on a colour profile, say) is no damage.
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
         if (current && context.category &&
-            QLatin1StringView(context.category).startsWith(QLatin1StringView("qt.gui.imageio")))
-            current->m_messages.append(message);
-        else if (previous)
+            QLatin1StringView(context.category).startsWith(QLatin1StringView("qt.gui.imageio"))) {
+            if (type != QtInfoMsg && type != QtDebugMsg)
+                current->m_messages.append(message);
+        } else if (previous) {
             previous(type, context, message);
+        }
     }
 
     static inline DecoderComplaints *current = nullptr;

@@ -1,9 +1,11 @@
 #include "moodlexmlreader.h"
 
+#include "contentfolder.h"
 #include "htmltext.h"
 #include "test.h"
 
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QUrl>
 #include <QXmlStreamReader>
 
@@ -83,29 +85,29 @@ class Reader
 {
 public:
     Reader(const QString &path, const QByteArray &data, QList<Diagnostic> &diagnostics)
-        : path(path), xml(data), diagnostics(diagnostics)
+        : path(path), data(data), xml(data), diagnostics(diagnostics)
     {
     }
 
-    Bank read()
+    std::optional<Bank> read()
     {
         if (!readProlog())
-            return bank;
+            return std::nullopt;
         if (xml.name() != u"quiz") {
             error(MoodleXmlReader::tr("not a Moodle XML quiz: the file holds <%1>, not <quiz>")
                       .arg(xml.name()));
-            return bank;
+            return std::nullopt;
         }
         while (xml.readNextStartElement()) {
-            if (xml.name() == u"question") {
-                if (!readQuestion())
-                    return bank;
-            } else {
+            if (xml.name() != u"question")
                 xml.skipCurrentElement();
-            }
+            else if (!readQuestion())
+                return std::nullopt;
         }
-        if (xml.hasError())
+        if (xml.hasError()) {
             notWellFormed();
+            return std::nullopt;
+        }
         return bank;
     }
 
@@ -116,7 +118,32 @@ private:
 
     void notWellFormed()
     {
+        // The parser decodes ahead of where it reads, so text that is not
+        // UTF-8 is named at the line it is on.
+        if (const int line = firstLineNotUtf8(); line > 0) {
+            diagnostics.append(
+                Diagnostic{path, line, ContentFolder::tr("the text is not valid UTF-8")});
+            return;
+        }
         error(MoodleXmlReader::tr("not well-formed XML: %1").arg(xml.errorString()));
+    }
+
+    // The first line of a UTF-8 file that is not UTF-8, or 0.
+    int firstLineNotUtf8() const
+    {
+        const QStringView encoding = xml.documentEncoding();
+        const bool utf8 =
+            encoding.isEmpty() || encoding.compare(u"UTF-8", Qt::CaseInsensitive) == 0;
+        if (xml.error() != QXmlStreamReader::NotWellFormedError || !utf8)
+            return 0;
+        const QList<QByteArray> lines = data.split('\n');
+        for (qsizetype n = 0; n < lines.size(); ++n) {
+            QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            const QString line = decode(lines[n]); // decoded only when converted
+            if (decode.hasError())
+                return int(n + 1);
+        }
+        return 0;
     }
 
     // Up to the first element, which must come without a DTD: a DTD could
@@ -135,7 +162,7 @@ private:
                 break;
             }
         }
-        if (xml.hasError())
+        if (xml.hasError() && xml.error() != QXmlStreamReader::PrematureEndOfDocumentError)
             notWellFormed();
         else
             error(MoodleXmlReader::tr("no <quiz> element: the file holds no questions"));
@@ -415,6 +442,7 @@ private:
     };
 
     const QString &path;
+    const QByteArray &data;
     QXmlStreamReader xml;
     QList<Diagnostic> &diagnostics;
     Bank bank;
@@ -434,8 +462,8 @@ bool MoodleXmlReader::recognises(const QByteArray &data)
     return text.trimmed().startsWith('<');
 }
 
-Bank MoodleXmlReader::read(const QString &path, const QByteArray &data,
-                           QList<Diagnostic> &diagnostics)
+std::optional<Bank> MoodleXmlReader::read(const QString &path, const QByteArray &data,
+                                          QList<Diagnostic> &diagnostics)
 {
     return Reader(path, data, diagnostics).read();
 }

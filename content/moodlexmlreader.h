@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QList>
 
+#include <optional>
+
 // Reads Moodle's XML quiz format, as Moodle exports a question bank:
 //
 //   <quiz>
@@ -41,6 +43,7 @@ public:
     static bool recognises(const QByteArray &data);
 
     // As GiftReader::read. A file that is not well-formed XML, or has a DTD,
-    // is an error at its line, and what follows it is not read.
-    static Bank read(const QString &path, const QByteArray &data, QList<Diagnostic> &diagnostics);
+    // or is not a quiz, is an error at its line, and no bank.
+    static std::optional<Bank> read(const QString &path, const QByteArray &data,
+                                    QList<Diagnostic> &diagnostics);
 };
