@@ -26,10 +26,11 @@ QString escaped(const QString &text)
 }
 
 // A text as HTML, for a [html] question: its own characters as entities
-// where HTML or GIFT would read them otherwise (a % would read as a weight).
+// where HTML or GIFT would read them otherwise (a % as a weight, a [ as a
+// format of its own).
 QString escapedHtml(const QString &text)
 {
-    return escaped(HtmlText::fromText(text).replace(u'%', u"&#37;"_s));
+    return escaped(HtmlText::fromText(text).replace(u'%', u"&#37;"_s).replace(u'[', u"&#91;"_s));
 }
 
 // A question in one of two forms: plain, with the explanation's rows as

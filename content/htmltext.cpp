@@ -510,11 +510,12 @@ QString HtmlText::fromText(QStringView text)
             html += u"&lt;"_s;
         } else if (c == u'>') {
             html += u"&gt;"_s;
-        } else if (isHtmlSpace(c)) {
+        } else if (c.isSpace()) {
             // A blank between two characters that show reads as itself;
-            // any other whitespace would be collapsed or trimmed.
+            // any other space, a no-break one too, could be collapsed or
+            // trimmed, and is written as its number.
             const bool between = c == u' ' && i > 0 && i + 1 < text.size() &&
-                                 !isHtmlSpace(text[i - 1]) && !isHtmlSpace(text[i + 1]);
+                                 !text[i - 1].isSpace() && !text[i + 1].isSpace();
             html += between ? u" "_s : u"&#%1;"_s.arg(c.unicode());
         } else {
             html += c;
