@@ -85,8 +85,21 @@ class Reader
 {
 public:
     Reader(const QString &path, const QByteArray &data, QList<Diagnostic> &diagnostics)
-        : path(path), data(data), xml(data), diagnostics(diagnostics)
+        : path(path), data(data), diagnostics(diagnostics)
     {
+        // XML has its declaration first; a blank line before it, as a hand
+        // may leave, is let go, and the lines are counted all the same.
+        QByteArrayView text(data);
+        const bool bom = text.startsWith("\xEF\xBB\xBF");
+        const QByteArrayView rest = text.sliced(bom ? 3 : 0);
+        const QByteArrayView trimmed = rest.trimmed();
+        const QByteArrayView blanks =
+            rest.first(trimmed.isEmpty() ? 0 : trimmed.data() - rest.data());
+        linesBefore = int(blanks.count('\n'));
+        if (blanks.isEmpty())
+            xml.addData(data);
+        else
+            xml.addData((bom ? "\xEF\xBB\xBF" : "") + rest.sliced(blanks.size()).toByteArray());
     }
 
     std::optional<Bank> read()
@@ -112,7 +125,7 @@ public:
     }
 
 private:
-    int line() const { return int(xml.lineNumber()); }
+    int line() const { return linesBefore + int(xml.lineNumber()); }
 
     void error(const QString &message) { diagnostics.append(Diagnostic{path, line(), message}); }
 
@@ -444,6 +457,7 @@ private:
     const QString &path;
     const QByteArray &data;
     QXmlStreamReader xml;
+    int linesBefore = 0;
     QList<Diagnostic> &diagnostics;
     Bank bank;
     int questionCount = 0;
