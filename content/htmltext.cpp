@@ -188,7 +188,10 @@ struct Tag
 class Converter
 {
 public:
-    Converter(QStringView source, HtmlText::Format format) : in(source), format(format) {}
+    Converter(QStringView source, HtmlText::Format format) : in(source), format(format)
+    {
+        out.reserve(source.size());
+    }
 
     QString convert()
     {

@@ -9,6 +9,8 @@
 #include <QUrl>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -385,13 +387,11 @@ private:
         // The file's data; base64 may be broken over lines.
         QByteArray decoded(const XmlFile &file) const
         {
-            QByteArray base64;
-            base64.reserve(file.base64.size());
-            for (const QChar c : file.base64) {
-                // A character outside Latin-1 becomes 0, which base64 has not.
-                if (!c.isSpace())
-                    base64 += c.toLatin1();
-            }
+            // A character outside Latin-1 becomes "?", which base64 has not.
+            QByteArray base64 = file.base64.toLatin1();
+            base64.erase(std::remove_if(base64.begin(), base64.end(),
+                                        [](char c) { return QChar::isSpace(uchar(c)); }),
+                         base64.end());
             const QByteArray::FromBase64Result result =
                 QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
             if (!result)
