@@ -82,6 +82,7 @@ private slots:
     void bankWithoutSettingsGetsTheDefaults();
     void convertWritesWholeOrNothing_data();
     void convertWritesWholeOrNothing();
+    void buildEmbedsTheConvertedFolder();
 
 private:
     QTranslator translator;
@@ -268,6 +269,33 @@ void tst_Convert::convertWritesWholeOrNothing()
     QCOMPARE(filesOf(dir.path()), before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{u"full"_s});
+}
+
+void tst_Convert::buildEmbedsTheConvertedFolder()
+{
+    // The build embeds a folder's pictures/: a question file is converted
+    // first, and its pictures are then embedded like any others.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString bank = Banks + u"/moodle-quiz.xml"_s;
+    QProcess contentc;
+    contentc.start(QStringLiteral(CONTENTC), {bank, dir.filePath(u"bank.cpp"_s)});
+    QVERIFY(contentc.waitForFinished(30000));
+    QCOMPARE(contentc.exitCode(), 1);
+    QVERIFY(QString::fromUtf8(contentc.readAllStandardError())
+                .contains(u"write this test as one with izpit --convert"_s));
+
+    const QString folder = dir.filePath(u"folder"_s);
+    QCOMPARE(izpit({u"--convert"_s, bank, folder}).exitCode, 0);
+    const QString qrc = dir.filePath(u"pictures.qrc"_s);
+    contentc.start(QStringLiteral(CONTENTC),
+                   {folder, dir.filePath(u"folder.cpp"_s), u"--resources"_s, qrc,
+                    u"--resource-name"_s, u"pictures"_s});
+    QVERIFY(contentc.waitForFinished(30000));
+    QVERIFY2(contentc.exitCode() == 0, contentc.readAllStandardError().constData());
+    const QByteArray resources = readFile(qrc);
+    for (const char *picture : {"02.jpg", "03.png", "11.jpg"})
+        QVERIFY2(resources.contains(picture), resources.constData());
 }
 
 QTEST_MAIN(tst_Convert)
