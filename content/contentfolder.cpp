@@ -540,18 +540,44 @@ void ContentFolder::readPicture(const QFileInfo &file, const char *format)
 }
 
 // The pictures a question file holds, each checked as a picture file is.
+//
+// A file of questions could hold thousands of pictures: together they hold no
+// more pixels than a test folder's 29 could, by their headers, before any is
+// decoded.
 void ContentFolder::readEmbeddedPictures(const QString &path, const QList<BankQuestion> &questions)
 {
+    constexpr qint64 MaxPixels = qint64(Test::MaxQuestions) * MaxPictureSide * MaxPictureSide;
+    qint64 pixels = 0;
     for (const BankQuestion &question : questions) {
         if (!question.isPlayable() || question.picture.isEmpty())
             continue;
-        const QString name = embeddedPictureName(path, question.pictureLine);
+        const int line = question.pictureLine;
         if (question.picture.size() > MaxPictureBytes) {
-            error(path, question.pictureLine,
+            error(path, line,
                   tr("the picture is larger than the limit of %1 bytes").arg(MaxPictureBytes));
             continue;
         }
-        checkPicture(name, path, question.pictureLine, question.picture, question.pictureFormat());
+        QByteArray data = question.picture;
+        QBuffer buffer(&data);
+        // One too large on its own, or damaged, is told so by the check of
+        // a picture.
+        QSize size;
+        {
+            const DecoderComplaints heldBack;
+            size = QImageReader(&buffer, question.pictureFormat()).size();
+        }
+        if (size.isValid() && size.width() <= MaxPictureSide && size.height() <= MaxPictureSide)
+            pixels += qint64(size.width()) * size.height();
+        if (pixels > MaxPixels) {
+            error(path, line,
+                  tr("the pictures of the file hold more than %1 pixels together, the most that "
+                     "%2 pictures of %3x%3 pixels hold")
+                      .arg(QString::number(MaxPixels), QString::number(Test::MaxQuestions),
+                           QString::number(MaxPictureSide)));
+            return;
+        }
+        checkPicture(embeddedPictureName(path, line), path, line, question.picture,
+                     question.pictureFormat());
     }
 }
 

@@ -74,6 +74,22 @@ quint32 crc32(const QByteArray &data)
     return ~crc;
 }
 
+// A small PNG whose header says it is width x height pixels.
+QByteArray pngClaiming(quint32 width, quint32 height)
+{
+    QByteArray png = pictureData(QSize(8, 8), "PNG");
+    // The width and the height in the header chunk, big-endian, and the
+    // chunk's checksum after its 13 bytes.
+    for (int b = 0; b < 4; ++b) {
+        png[16 + b] = char(width >> (24 - 8 * b));
+        png[20 + b] = char(height >> (24 - 8 * b));
+    }
+    const quint32 crc = crc32(png.mid(12, 17));
+    for (int b = 0; b < 4; ++b)
+        png[29 + b] = char(crc >> (24 - 8 * b));
+    return png;
+}
+
 QByteArray file(const QByteArray &name, const QByteArray &data)
 {
     return "      <file name=\"" + name + "\" path=\"/\" encoding=\"base64\">" + data.toBase64() +
@@ -101,6 +117,7 @@ private slots:
     void pictureOfTheText();
     void damagedPictureIsRefusedAtItsLine_data();
     void damagedPictureIsRefusedAtItsLine();
+    void picturesTogetherHaveACap();
 };
 
 void tst_MoodleXml::quizExportOpensAsItIs()
@@ -361,13 +378,7 @@ void tst_MoodleXml::damagedPictureIsRefusedAtItsLine_data()
 
     const QByteArray jpeg = pictureData(QSize(40, 30), "JPEG");
     const QByteArray png = pictureData(QSize(40, 30), "PNG");
-    QByteArray huge = pictureData(QSize(8, 8), "PNG");
-    // The width and the height in the header chunk, big-endian, and the
-    // chunk's checksum after its 13 bytes.
-    huge.replace(16, 8, QByteArray::fromHex("0000EA600000EA60"));
-    const quint32 crc = crc32(huge.mid(12, 17));
-    for (int b = 0; b < 4; ++b)
-        huge[29 + b] = char(crc >> (24 - 8 * b));
+    const QByteArray huge = pngClaiming(60000, 60000);
 
     QTest::newRow("a JPEG cut short") << jpeg.first(jpeg.size() / 2) << u"JPEG"_s;
     QTest::newRow("a PNG cut short") << png.first(png.size() - 20) << u"PNG"_s;
@@ -394,6 +405,32 @@ void tst_MoodleXml::damagedPictureIsRefusedAtItsLine()
     QVERIFY2(errors.size() >= 1 && errors[0].startsWith(path + u":6: "_s) &&
                  errors[0].contains(message),
              qPrintable(errors.join(u'\n')));
+}
+
+void tst_MoodleXml::picturesTogetherHaveACap()
+{
+    // Each picture within its own caps, 30 of them more than 29 at the pixel
+    // cap: refused by their headers, before the 30th is decoded.
+    QByteArray xml = "<?xml version=\"1.0\"?>\n<quiz>\n";
+    const QByteArray picture = file("p", pngClaiming(4096, 4096));
+    for (int q = 0; q < 30; ++q)
+        xml += question("<img src=\"@@PLUGINFILE@@/p\">Q" + QByteArray::number(q), ThreeAnswers,
+                        picture);
+    xml += "</quiz>\n";
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"quiz.xml"_s);
+    QVERIFY(writeFile(path, xml));
+    const int lastPicture = int(xml.left(xml.lastIndexOf("<file")).count('\n')) + 1;
+
+    QElapsedTimer timer;
+    timer.start();
+    const ContentFolder read(path);
+    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(!read.test());
+    QCOMPARE(messages(read.diagnostics()).last(),
+             path + u":%1: the pictures of the file hold more than 486539264 pixels together, "
+                    "the most that 29 pictures of 4096x4096 pixels hold"_s.arg(lastPicture));
 }
 
 QTEST_MAIN(tst_MoodleXml)

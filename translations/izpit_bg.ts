@@ -225,6 +225,10 @@
         <source>the picture is cut short: its %1 data ends before the end of the picture</source>
         <translation>картината е отрязана: данните ѝ %1 свършват преди края на картината</translation>
     </message>
+    <message>
+        <source>the pictures of the file hold more than %1 pixels together, the most that %2 pictures of %3x%3 pixels hold</source>
+        <translation>картините във файла имат заедно повече от %1 пиксела, колкото най-много имат %2 картини от %3x%3 пиксела</translation>
+    </message>
 </context>
 <context>
     <name>Diagnostic</name>
