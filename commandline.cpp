@@ -15,7 +15,7 @@ CommandLine::CommandLine(const QStringList &arguments)
     const QCommandLineOption version({u"v"_s, u"version"_s}, u"Показва версията."_s);
     m_parser.addOptions({help, version});
     const QCommandLineOption check(u"check"_s,
-                                   u"Проверява теста в ПАПКА, без да го отваря: всяка грешка и "
+                                   u"Проверява ТЕСТ, без да го отваря: всяка грешка и "
                                    "всяко предупреждение излизат като „файл:ред: съобщение“; "
                                    "изходният код е 0, когато тестът може да се проведе, и 1, "
                                    "когато не може."_s);

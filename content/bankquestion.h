@@ -59,8 +59,8 @@ public:
     static Diagnostic leftOut(const QString &path, int line, const QString &kind);
 };
 
-// The questions of one question file, in the order written, and the last
-// category it names (Moodle's exports file questions under one).
+// The questions of one question file, in the order written, and the
+// category its first question is filed under (Moodle's exports name one).
 struct Bank
 {
     QString category;

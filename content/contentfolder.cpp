@@ -210,9 +210,11 @@ void ContentFolder::read(const QString &folder, const QString &questionsPath,
     }
     const std::optional<Bank> bank = readQuestions(questionsPath);
     if (bank && !ownSettings) {
-        settings = defaultSettings(titleOf(bank->category, folder.isEmpty()
-                                                               ? questionsFile.completeBaseName()
-                                                               : QFileInfo(folder).fileName()));
+        // The folder's own name, also when it was given as ".".
+        const QString name = folder.isEmpty()
+                                 ? questionsFile.completeBaseName()
+                                 : QFileInfo(QFileInfo(folder).absoluteFilePath()).fileName();
+        settings = defaultSettings(titleOf(bank->category, name));
     }
     if (bank)
         checkQuestions(questionsPath, bank->questions, settings, fitsInBox);

@@ -214,7 +214,7 @@ private:
         const QStringView inside = s.sliced(open + 1, close - open - 1).trimmed();
         static const QRegularExpression trueFalse(u"^(T|F|TRUE|FALSE)\\s*(#|$)"_s,
                                                   QRegularExpression::CaseInsensitiveOption);
-        if (inside.isEmpty())
+        if (inside.isEmpty() || inside.startsWith(u"####"))
             leaveOut(open, GiftReader::tr("an essay question (an empty answer block)"));
         if (inside.startsWith(u'#'))
             leaveOut(open, BankQuestion::tr("a numerical question"));
@@ -403,7 +403,7 @@ Bank GiftReader::read(const QString &path, const QStringList &lines, QList<Diagn
         const QString trimmed = lines[n].trimmed();
         if (trimmed == KeepOrderComment)
             block.keepsOrder = true;
-        if (trimmed.startsWith(u"$CATEGORY:"))
+        if (trimmed.startsWith(u"$CATEGORY:") && bank.questions.isEmpty())
             bank.category = trimmed.sliced(10).trimmed();
         if (trimmed.startsWith(u"//") || trimmed.startsWith(u"$CATEGORY:"))
             continue;

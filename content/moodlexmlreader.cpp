@@ -213,10 +213,10 @@ private:
     void readCategory()
     {
         while (xml.readNextStartElement()) {
-            if (xml.name() == u"category")
-                bank.category = readText().text.trimmed();
-            else
+            if (xml.name() != u"category")
                 xml.skipCurrentElement();
+            else if (const QString category = readText().text.trimmed(); bank.questions.isEmpty())
+                bank.category = category;
         }
     }
 

@@ -155,6 +155,8 @@ void tst_GiftExport::leftOut_data()
     QTest::newRow("short answer of one")
         << QStringList{u"Q {=only}"_s} << 1 << u"a short-answer question"_s;
     QTest::newRow("essay") << QStringList{u"Q {}"_s} << 1 << u"an essay question"_s;
+    QTest::newRow("essay with feedback")
+        << QStringList{u"Q {####Write well.}"_s} << 1 << u"an essay question"_s;
     QTest::newRow("description") << QStringList{u"::D:: Just some text."_s} << 1
                                  << u"a description"_s;
     QTest::newRow("partly right choices")
