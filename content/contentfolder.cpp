@@ -305,8 +305,15 @@ std::optional<QByteArray> ContentFolder::readBytes(const QString &path, qint64 c
         error(path, 1, tr("cannot read the file: %1").arg(file.errorString()));
         return std::nullopt;
     }
-    // The file may have grown since its size was looked at.
-    QByteArray data = file.read(cap + 1);
+    // The file may have grown since its size was looked at. Read in parts,
+    // so that a cap of megabytes costs no more than the file holds.
+    QByteArray data;
+    while (data.size() <= cap) {
+        const QByteArray part = file.read(qMin<qint64>(1 << 20, cap + 1 - data.size()));
+        if (part.isEmpty())
+            break;
+        data += part;
+    }
     if (data.size() > cap) {
         error(path, 1, tr("the file is larger than the limit of %1 bytes").arg(cap));
         return std::nullopt;

@@ -307,11 +307,14 @@ void tst_ReaderFuzz::refusesOrYieldsARunnableBank()
     QVERIFY(corpus.size() >= 4);
     QTest::failOnWarning(QRegularExpression(u".*"_s));
 
+    // One folder for every case, its files written anew each time.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
     Mutator m(Seed, BankTokens);
     int yielded = 0;
     for (int n = 0; n < BankCases; ++n) {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
+        for (const QString &file : QDir(dir.path()).entryList(QDir::Files))
+            QVERIFY(QFile::remove(dir.filePath(file)));
         const QByteArray base = corpus[m.below(int(corpus.size()))];
         const QByteArray bank = m.below(10) == 0 ? m.noise()
                                 : m.below(5) == 0
