@@ -1,6 +1,5 @@
 #include "commandline.h"
 
-#include "bankdraw.h"
 #include "test.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -8,36 +7,34 @@ using namespace Qt::Literals::StringLiterals;
 CommandLine::CommandLine(const QStringList &arguments)
 {
     m_parser.setApplicationDescription(
-        u"Тест с един верен отговор. Без ТЕСТ показва вградения тест."_s);
+        tr("A test with one right answer. Without TEST it shows the built-in test."));
     // Qt's own help option would also offer --help-all with Qt's options, which
     // izpit does not take: its command line is only what is listed here.
-    const QCommandLineOption help({u"h"_s, u"help"_s}, u"Показва тази помощ."_s);
-    const QCommandLineOption version({u"v"_s, u"version"_s}, u"Показва версията."_s);
+    const QCommandLineOption help({u"h"_s, u"help"_s}, tr("Shows this help."));
+    const QCommandLineOption version({u"v"_s, u"version"_s}, tr("Shows the version."));
     m_parser.addOptions({help, version});
-    const QCommandLineOption check(u"check"_s,
-                                   u"Проверява ТЕСТ, без да го отваря: всяка грешка и "
-                                   "всяко предупреждение излизат като „файл:ред: съобщение“; "
-                                   "изходният код е 0, когато тестът може да се проведе, и 1, "
-                                   "когато не може."_s);
+    const QCommandLineOption check(
+        u"check"_s, tr("Checks TEST without opening it: every error and every warning comes out "
+                       "as “file:line: message”; the exit code is 0 when the test can run, and 1 "
+                       "when it cannot."));
     m_parser.addOption(check);
     const QCommandLineOption convert(
-        u"convert"_s, u"Записва ТЕСТ като папка с тест ПАПКА (questions.gift, settings.txt, "
-                      "pictures/), която може да се редактира с текстов редактор."_s);
+        u"convert"_s, tr("Writes TEST as the test folder FOLDER (questions.gift, settings.txt, "
+                         "pictures/), for a text editor to go on with."));
     m_parser.addOption(convert);
     const QCommandLineOption questions(
         u"questions"_s,
-        u"Колко въпроса да изтегля всяко пускане от банка с въпроси (от %1 до %2; "
-        "без опцията: %3, когато банката има повече въпроси, отколкото събира едно пускане)."_s
-            .arg(Test::MinQuestions)
-            .arg(Test::MaxQuestions)
-            .arg(DefaultDrawCount),
+        tr("How many questions each run draws from a question bank (%1 to %2; without the "
+           "option: %3, when the bank has more questions than one run holds).")
+            .arg(QString::number(Test::MinQuestions), QString::number(Test::MaxQuestions),
+                 QString::number(Test::BankDrawCount)),
         u"N"_s);
     m_parser.addOption(questions);
-    m_parser.addPositionalArgument(
-        u"ТЕСТ"_s,
-        u"Папка с тест (questions.gift, settings.txt, pictures/), файлът questions.gift в нея "
-        "или файл с въпроси: GIFT, Moodle XML или Aiken."_s,
-        u"[ТЕСТ]"_s);
+    m_parser.addPositionalArgument(tr("TEST"),
+                                   tr("A folder with a test (questions.gift, settings.txt, "
+                                      "pictures/), the file questions.gift in it, or a file of "
+                                      "questions: GIFT, Moodle XML or Aiken."),
+                                   tr("[TEST]"));
 
     if (!m_parser.parse(arguments)) {
         m_action = Action::Wrong;
@@ -54,15 +51,15 @@ CommandLine::CommandLine(const QStringList &arguments)
     } else if (m_parser.isSet(convert)) {
         m_action = paths.size() == 2 && !m_parser.isSet(check) ? Action::Convert : Action::Wrong;
         if (m_action == Action::Wrong)
-            m_errorText = u"--convert иска тест и папката, в която да го запише."_s;
+            m_errorText = tr("--convert wants a test and the folder to write it to.");
         m_target = paths.value(1);
     } else if (paths.size() > 1) {
         m_action = Action::Wrong;
-        m_errorText = u"Дадени са %1 теста; отваря се само един."_s.arg(paths.size());
+        m_errorText = tr("%n tests given; only one is opened.", nullptr, int(paths.size()));
     } else if (m_parser.isSet(check)) {
         m_action = paths.isEmpty() ? Action::Wrong : Action::Check;
         if (paths.isEmpty())
-            m_errorText = u"--check иска теста, който да провери."_s;
+            m_errorText = tr("--check wants the test to check.");
     } else {
         m_action = paths.isEmpty() ? Action::RunBuiltin : Action::Open;
     }
@@ -74,8 +71,9 @@ bool CommandLine::readDrawCount(const QString &value)
     bool number = false;
     const int count = value.toInt(&number);
     if (!number || count < Test::MinQuestions || count > Test::MaxQuestions) {
-        m_errorText = u"--questions иска брой от %1 до %2, а не „%3“."_s.arg(
-            QString::number(Test::MinQuestions), QString::number(Test::MaxQuestions), value);
+        m_errorText = tr("--questions wants a number from %1 to %2, not “%3”.")
+                          .arg(QString::number(Test::MinQuestions),
+                               QString::number(Test::MaxQuestions), value);
         return false;
     }
     m_drawCount = count;

@@ -2,17 +2,16 @@
 #include "commandline.h"
 #include "contentfolder.h"
 #include "folderwriter.h"
-#include "qttranslation.h"
 #include "refusalbox.h"
 #include "test.h"
 #include "testwindow.h"
 #include "textfit.h"
+#include "translation.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QIcon>
 #include <QRandomGenerator>
-#include <QTranslator>
 
 #include <cstdio>
 #include <optional>
@@ -21,32 +20,30 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Every error and warning, as "file:line: message", for editors to jump to.
-void printDiagnostics(const ContentFolder &folder)
-{
-    for (const Diagnostic &diagnostic : folder.diagnostics())
-        std::fprintf(stderr, "%s\n", qPrintable(diagnostic.toString()));
-}
-
 // How many questions the test holds and how many a run of it asks, for a
 // teacher's check of a bank.
 void printDrawCount(const Test &test, std::optional<int> asked)
 {
     const int count = drawCount(test, asked);
-    const qsizetype held = test.questions.size();
-    if (count < held)
-        std::printf("Тестът има %lld въпроса; всяко пускане изтегля %d от тях.\n",
-                    static_cast<long long>(held), count);
-    else
-        std::printf("Тестът има %lld въпроса; всяко пускане ги задава всичките.\n",
-                    static_cast<long long>(held));
+    const int held = int(test.questions.size());
+    const QString said =
+        count < held ? QCoreApplication::translate("main",
+                                                   "The test has %n question(s); each run draws "
+                                                   "%1 of them.",
+                                                   nullptr, held)
+                           .arg(count)
+                     : QCoreApplication::translate("main",
+                                                   "The test has %n question(s); each run asks "
+                                                   "them all.",
+                                                   nullptr, held);
+    std::printf("%s\n", qPrintable(said));
 }
 
 // izpit --convert: the test as a test folder, written whole or not at all.
 int convert(const CommandLine &command)
 {
     const ContentFolder folder(command.path());
-    printDiagnostics(folder);
+    printDiagnostics(folder.diagnostics());
     if (!folder.test())
         return 1;
     const QString fault =
@@ -55,9 +52,10 @@ int convert(const CommandLine &command)
         std::fprintf(stderr, "%s\n", qPrintable(fault));
         return 1;
     }
-    std::printf("Записани са %lld въпроса в %s.\n",
-                static_cast<long long>(folder.writtenQuestions().size()),
-                qPrintable(command.target()));
+    std::printf("%s\n", qPrintable(QCoreApplication::translate(
+                                       "main", "%n question(s) written to %1.", nullptr,
+                                       int(folder.writtenQuestions().size()))
+                                       .arg(command.target())));
     return 0;
 }
 
@@ -83,11 +81,23 @@ int runWithoutWindow(const CommandLine &command)
                     qPrintable(QCoreApplication::applicationVersion()));
         return 0;
     default:
-        std::fprintf(
-            stderr, "%s: %s\nВижте %s --help.\n", qPrintable(QCoreApplication::applicationName()),
-            qPrintable(command.errorText()), qPrintable(QCoreApplication::applicationName()));
+        const QString name = QCoreApplication::applicationName();
+        std::fprintf(stderr, "%s: %s\n%s\n", qPrintable(name), qPrintable(command.errorText()),
+                     qPrintable(QCoreApplication::translate("main", "See %1 --help.").arg(name)));
         return 2;
     }
+}
+
+// A folder whose test cannot run is not shown: its errors are, in a box.
+int refuse(const QString &path, const ContentFolder &folder)
+{
+    QStringList errors;
+    for (const Diagnostic &diagnostic : folder.diagnostics()) {
+        if (diagnostic.isError())
+            errors.append(diagnostic.toString());
+    }
+    RefusalBox(path, errors).exec();
+    return 1;
 }
 
 } // namespace
@@ -101,9 +111,7 @@ int main(int argc, char *argv[])
     // without one can run them.
     if (!early.showsWindow() && !checks) {
         QCoreApplication app(argc, argv);
-        installQtTranslation(&app);
-        QTranslator messages;
-        ContentFolder::installTranslator(messages);
+        installTranslations(&app);
         const CommandLine command(app.arguments());
         if (command.action() == CommandLine::Action::Convert)
             return convert(command);
@@ -118,19 +126,17 @@ int main(int argc, char *argv[])
     if (checks)
         qtHandler = qInstallMessageHandler(passCriticalOnly);
     QApplication app(argc, argv);
-    installQtTranslation(&app);
+    installTranslations(&app);
     // Fusion draws buttons and option buttons in their own background colours.
     QApplication::setStyle(u"Fusion"_s);
     QApplication::setWindowIcon(QIcon(u":/window/icon/izpit.png"_s));
     // Lets the desktop match the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(u"example.izpit.Izpit"_s);
-    QTranslator messages;
-    ContentFolder::installTranslator(messages);
+    QGuiApplication::setDesktopFileName(QStringLiteral(IZPIT_APP_ID));
     const CommandLine command(app.arguments());
 
     if (command.action() == CommandLine::Action::Check) {
         const ContentFolder folder(command.path(), fitsInContentBox);
-        printDiagnostics(folder);
+        printDiagnostics(folder.diagnostics());
         if (folder.test())
             printDrawCount(*folder.test(), command.drawCount());
         return folder.test() ? 0 : 1;
@@ -144,16 +150,9 @@ int main(int argc, char *argv[])
         // author, not the learner, and measuring every text in a text box
         // would take about as long as building the window.
         folder.emplace(command.path());
-        printDiagnostics(*folder);
-        if (!folder->test()) {
-            QStringList errors;
-            for (const Diagnostic &diagnostic : folder->diagnostics()) {
-                if (diagnostic.isError())
-                    errors.append(diagnostic.toString());
-            }
-            RefusalBox(command.path(), errors).exec();
-            return 1;
-        }
+        printDiagnostics(folder->diagnostics());
+        if (!folder->test())
+            return refuse(command.path(), *folder);
     }
 
     // Seeded from the clock, so that every start draws a new arrangement: of
@@ -161,7 +160,7 @@ int main(int argc, char *argv[])
     // choices' orders.
     QRandomGenerator generator(quint32(QDateTime::currentMSecsSinceEpoch()));
     const RandomSource random = [&generator] { return generator.generateDouble(); };
-    const Test bank = folder ? *folder->test() : BuiltinTest();
+    const Test bank = folder ? *folder->test() : builtinTest();
     TestWindow window(drawRunTest(bank, drawCount(bank, command.drawCount()), random), random,
                       folder ? PictureBook(folder->pictures()) : PictureBook());
     folder.reset();

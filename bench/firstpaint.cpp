@@ -16,7 +16,6 @@
 #include <QRandomGenerator>
 #include <QTimer>
 
-#include <cstdio>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -56,15 +55,14 @@ int main(int argc, char *argv[])
     if (argc > 1) {
         folder.emplace(app.arguments().at(1));
         if (!folder->test()) {
-            for (const Diagnostic &diagnostic : folder->diagnostics())
-                std::fprintf(stderr, "%s\n", qPrintable(diagnostic.toString()));
+            printDiagnostics(folder->diagnostics());
             return 1;
         }
     }
     // A fixed seed, so that every run paints the same arrangement.
     QRandomGenerator generator(1);
     const RandomSource random = [&generator] { return generator.generateDouble(); };
-    const Test bank = folder ? *folder->test() : BuiltinTest();
+    const Test bank = folder ? *folder->test() : builtinTest();
     TestWindow window(drawRunTest(bank, drawCount(bank, std::nullopt), random), random,
                       folder ? PictureBook(folder->pictures()) : PictureBook());
     folder.reset();

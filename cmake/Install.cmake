@@ -6,10 +6,6 @@
 
 include(GNUInstallDirs)
 
-# The application id, in reverse-DNS form from the maker's web address
-# www.izpit.example. The desktop entry, the metainfo and the icons are named by
-# it, and the entry's Icon= and the metainfo's launchable name them by it.
-set(IZPIT_APP_ID example.izpit.Izpit)
 set(IZPIT_ICON_SIZES 16 22 24 32 48 64 128 256)
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED) # Debian: librsvg2-bin
@@ -64,7 +60,7 @@ install(FILES LICENSE data/copyright DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 
 # The Debian package: its dependencies are those of the shared libraries the
 # program links (dpkg-shlibdeps) plus the font the window is drawn in.
-set(IZPIT_PACKAGE_MAINTAINER "izpit <https://www.izpit.example/>"
+set(IZPIT_PACKAGE_MAINTAINER "izpit <${PROJECT_HOMEPAGE_URL}>"
     CACHE STRING "Maintainer field of the Debian package")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME izpit)
@@ -81,7 +77,6 @@ explains every question and gives the score. It comes with a test of 20
 questions on congruent triangles and opens a teacher's own test folder, or a
 question bank as it is: Moodle XML, GIFT or Aiken.")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.izpit.example/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)

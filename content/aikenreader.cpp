@@ -42,7 +42,7 @@ class QuestionParser
 {
 public:
     QuestionParser(const QString &path, Bank &bank, QList<Diagnostic> &diagnostics)
-        : path(path), bank(bank), diagnostics(diagnostics)
+        : m_path(path), m_bank(bank), m_diagnostics(diagnostics)
     {
     }
 
@@ -52,13 +52,13 @@ public:
             return;
         const QRegularExpressionMatch answer = answerPattern().match(trimmed);
         const QRegularExpressionMatch choice = choicePattern().match(trimmed);
-        if (!open) {
+        if (!m_open) {
             start(number);
             if (choice.hasMatch()) {
                 refuse(number, AikenReader::tr("no question text: a question starts with its "
                                                "text, on the line before its choices"));
             } else if (!answer.hasMatch()) {
-                question.text = trimmed;
+                m_question.text = trimmed;
                 return;
             }
         }
@@ -67,11 +67,11 @@ public:
             finish();
         } else if (choice.hasMatch()) {
             readChoice(choice.captured(1)[0], choice.captured(2), number);
-        } else if (question.choices.isEmpty() && !fault) {
-            question.text += u"\r\n"_s + trimmed;
+        } else if (m_question.choices.isEmpty() && !m_fault) {
+            m_question.text += u"\r\n"_s + trimmed;
         } else {
             // A text line after the choices starts the next question.
-            refuse(question.line, noAnswer());
+            refuse(m_question.line, noAnswer());
             finish();
             line(trimmed, number);
         }
@@ -80,9 +80,9 @@ public:
     // The end of the file ends the question being read.
     void end()
     {
-        if (!open)
+        if (!m_open)
             return;
-        refuse(question.line, question.choices.isEmpty() ? noChoices() : noAnswer());
+        refuse(m_question.line, m_question.choices.isEmpty() ? noChoices() : noAnswer());
         finish();
     }
 
@@ -100,44 +100,44 @@ private:
 
     void start(int number)
     {
-        open = true;
-        question = BankQuestion();
-        question.line = number;
-        letters.clear();
-        fault.reset();
+        m_open = true;
+        m_question = BankQuestion();
+        m_question.line = number;
+        m_letters.clear();
+        m_fault.reset();
     }
 
     void refuse(int number, const QString &message)
     {
-        if (!fault)
-            fault = Diagnostic{path, number, message};
+        if (!m_fault)
+            m_fault = Diagnostic{m_path, number, message};
     }
 
     void readChoice(QChar letter, const QString &text, int number)
     {
-        if (letters.contains(letter))
+        if (m_letters.contains(letter))
             refuse(number, AikenReader::tr("a second choice %1: each choice has a letter of its "
                                            "own")
                                .arg(letter));
         const QString choice = shown(text);
         if (BankQuestion::looksEmpty(choice))
             refuse(number, AikenReader::tr("an empty choice"));
-        letters.append(letter);
-        question.choices.append(choice);
-        question.choiceLines.append(number);
-        question.choiceFeedback.append(QString());
+        m_letters.append(letter);
+        m_question.choices.append(choice);
+        m_question.choiceLines.append(number);
+        m_question.choiceFeedback.append(QString());
     }
 
     void readAnswer(const QString &letter, int number)
     {
-        if (question.choices.isEmpty()) {
+        if (m_question.choices.isEmpty()) {
             refuse(number, noChoices());
             return;
         }
-        qsizetype index = letter.isEmpty() ? -1 : letters.indexOf(letter[0].toUpper());
+        qsizetype index = letter.isEmpty() ? -1 : m_letters.indexOf(letter[0].toUpper());
         if (index < 0 && !letter.isEmpty()) {
-            for (qsizetype c = 0; c < letters.size() && index < 0; ++c) {
-                if (lookAlike(letters[c]) == lookAlike(letter[0].toUpper()))
+            for (qsizetype c = 0; c < m_letters.size() && index < 0; ++c) {
+                if (lookAlike(m_letters[c]) == lookAlike(letter[0].toUpper()))
                     index = c;
             }
         }
@@ -149,39 +149,40 @@ private:
                     : AikenReader::tr("ANSWER: %1 names no choice of this question").arg(letter));
             return;
         }
-        question.correct = int(index);
+        m_question.correct = int(index);
     }
 
     void finish()
     {
-        open = false;
-        question.text = shown(question.text);
-        if (!fault && BankQuestion::looksEmpty(question.text))
-            refuse(question.line, AikenReader::tr("the question has no text"));
+        m_open = false;
+        m_question.text = shown(m_question.text);
+        if (!m_fault && BankQuestion::looksEmpty(m_question.text))
+            refuse(m_question.line, AikenReader::tr("the question has no text"));
         QList<Diagnostic> warnings;
-        if (!fault) {
+        if (!m_fault) {
             try {
-                question.checkChoices(path, question.choiceLines.value(0, question.line), warnings);
+                m_question.checkChoices(m_path, m_question.choiceLines.value(0, m_question.line),
+                                        warnings);
             } catch (const Diagnostic &failed) {
-                fault = failed;
+                m_fault = failed;
             }
         }
-        if (fault) {
-            diagnostics.append(*fault);
-            bank.questions.append(BankQuestion{question.line, BankQuestion::State::Refused});
+        if (m_fault) {
+            m_diagnostics.append(*m_fault);
+            m_bank.questions.append(BankQuestion{m_question.line, BankQuestion::State::Refused});
             return;
         }
-        diagnostics.append(warnings);
-        bank.questions.append(question);
+        m_diagnostics.append(warnings);
+        m_bank.questions.append(m_question);
     }
 
-    const QString &path;
-    Bank &bank;
-    QList<Diagnostic> &diagnostics;
-    bool open = false;
-    BankQuestion question;
-    QList<QChar> letters;
-    std::optional<Diagnostic> fault;
+    const QString &m_path;
+    Bank &m_bank;
+    QList<Diagnostic> &m_diagnostics;
+    bool m_open = false;
+    BankQuestion m_question;
+    QList<QChar> m_letters;
+    std::optional<Diagnostic> m_fault;
 };
 
 } // namespace

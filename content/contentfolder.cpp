@@ -8,10 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
-#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QStringDecoder>
-#include <QTranslator>
 
 #include <algorithm>
 
@@ -184,12 +182,6 @@ bool ContentFolder::hasErrors() const
 {
     return std::any_of(m_diagnostics.begin(), m_diagnostics.end(),
                        [](const Diagnostic &d) { return d.isError(); });
-}
-
-void ContentFolder::installTranslator(QTranslator &translator)
-{
-    if (translator.load(u":/i18n/izpit_bg.qm"_s))
-        QCoreApplication::installTranslator(&translator);
 }
 
 // `folder` is the test folder, empty for a question file by itself, which

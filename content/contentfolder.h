@@ -12,7 +12,6 @@
 #include <optional>
 
 class QFileInfo;
-class QTranslator;
 
 // A test folder: questions.gift with the questions, settings.txt with the six
 // settings rows, and pictures/NN.jpg or NN.png, the picture of question NN
@@ -75,10 +74,6 @@ public:
     // The picture files the test names, in the order of their questions: what
     // a build of the test embeds.
     QStringList pictureFiles() const;
-
-    // Puts the messages into Bulgarian, the language of the program, through
-    // `translator`, which must live as long as messages are made.
-    static void installTranslator(QTranslator &translator);
 
 private:
     void read(const QString &folder, const QString &questionsPath, const FitsInBox &fitsInBox);

@@ -1,5 +1,7 @@
 #include "diagnostic.h"
 
+#include <cstdio>
+
 using namespace Qt::Literals::StringLiterals;
 
 QString Diagnostic::toString() const
@@ -8,4 +10,10 @@ QString Diagnostic::toString() const
     if (severity == Severity::Warning)
         where += tr("warning: ");
     return where + message;
+}
+
+void printDiagnostics(const QList<Diagnostic> &diagnostics)
+{
+    for (const Diagnostic &diagnostic : diagnostics)
+        std::fprintf(stderr, "%s\n", qPrintable(diagnostic.toString()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QList>
 #include <QString>
 
 // Something a content check found, at the line of the file it concerns.
@@ -23,3 +24,7 @@ public:
     // jump to; "file: message" when no line is meant.
     QString toString() const;
 };
+
+// Prints every diagnostic to standard error, one toString() a line, for
+// editors and scripts to read.
+void printDiagnostics(const QList<Diagnostic> &diagnostics);

@@ -118,70 +118,70 @@ class QuestionParser
 {
 public:
     QuestionParser(const QString &path, const Block &block)
-        : path(path), block(block), s(block.text)
+        : m_path(path), m_block(block), m_text(block.text)
     {
     }
 
     BankQuestion parse()
     {
-        question.line = block.lineAt(0);
-        question.keepsOrder = block.keepsOrder;
-        qsizetype pos = skipTitle(skipSpace(s, 0));
-        pos = readFormat(s, skipSpace(s, pos), format);
+        m_question.line = m_block.lineAt(0);
+        m_question.keepsOrder = m_block.keepsOrder;
+        qsizetype pos = skipTitle(skipSpace(m_text, 0));
+        pos = readFormat(m_text, skipSpace(m_text, pos), m_format);
 
-        const qsizetype open = findUnescaped(s, u"{", pos);
+        const qsizetype open = findUnescaped(m_text, u"{", pos);
         if (open < 0)
             leaveOut(pos, GiftReader::tr("a description without an answer block { ... }"));
-        const qsizetype close = findUnescaped(s, u"}", open + 1);
+        const qsizetype close = findUnescaped(m_text, u"}", open + 1);
         if (close < 0)
             fail(open, GiftReader::tr("the answer block is not closed with }"));
-        const qsizetype after = skipSpace(s, close + 1);
-        if (after < s.size() && findUnescaped(s, u"{", after) >= 0)
+        const qsizetype after = skipSpace(m_text, close + 1);
+        if (after < m_text.size() && findUnescaped(m_text, u"{", after) >= 0)
             fail(after, GiftReader::tr("a second answer block: a blank line must separate two "
                                        "questions"));
 
         // Text after the answer block makes a missing-word question, whose
         // block stands where the gap is.
-        QString written = s.sliced(pos, open - pos).toString();
-        if (after < s.size())
-            written += GiftReader::Gap + s.sliced(close + 1).toString();
-        question.text = readText(written);
-        if (BankQuestion::looksEmpty(question.text))
+        QString written = m_text.sliced(pos, open - pos).toString();
+        if (after < m_text.size())
+            written += GiftReader::Gap + m_text.sliced(close + 1).toString();
+        m_question.text = readText(written);
+        if (BankQuestion::looksEmpty(m_question.text))
             fail(open, GiftReader::tr("the question has no text"));
         readAnswerBlock(open, close);
         // Moodle exports to GIFT the names of a question's pictures, not the
         // pictures.
         if (written.contains(u"@@PLUGINFILE@@"))
-            warnings.append(Diagnostic{path, question.line,
-                                       GiftReader::tr("the question shows a picture that GIFT "
-                                                      "does not carry: it is shown without it; "
-                                                      "Moodle XML carries the pictures"),
-                                       Diagnostic::Severity::Warning});
-        return question;
+            m_warnings.append(Diagnostic{m_path, m_question.line,
+                                         GiftReader::tr("the question shows a picture that GIFT "
+                                                        "does not carry: it is shown without it; "
+                                                        "Moodle XML carries the pictures"),
+                                         Diagnostic::Severity::Warning});
+        return m_question;
     }
 
     // Warnings about a question that can run, in the order found.
-    QList<Diagnostic> warnings;
+    const QList<Diagnostic> &warnings() const { return m_warnings; }
 
 private:
     [[noreturn]] void fail(qsizetype at, const QString &message) const
     {
-        throw Diagnostic{path, block.lineAt(at), message};
+        throw Diagnostic{m_path, m_block.lineAt(at), message};
     }
 
     [[noreturn]] void leaveOut(qsizetype at, const QString &kind) const
     {
-        throw LeftOut{BankQuestion::leftOut(path, block.lineAt(at), kind)};
+        throw LeftOut{BankQuestion::leftOut(m_path, m_block.lineAt(at), kind)};
     }
 
     qsizetype skipTitle(qsizetype pos) const
     {
-        if (!s.sliced(pos).startsWith(u"::"))
+        if (!m_text.sliced(pos).startsWith(u"::"))
             return pos;
-        const qsizetype close = findUnescaped(s, u"::", pos + 2);
+        const qsizetype close = findUnescaped(m_text, u"::", pos + 2);
         if (close < 0)
             fail(pos, GiftReader::tr("the title is not closed with ::"));
-        return skipSpace(s, close + 2);
+        return skipSpace(m_text, close + 2);
     }
 
     // A text as the learner reads it: its own [format] or the question's,
@@ -189,7 +189,7 @@ private:
     QString readText(QStringView written) const
     {
         const QString joined = joinLines(written);
-        HtmlText::Format own = format;
+        HtmlText::Format own = m_format;
         const qsizetype start = readFormat(joined, 0, own);
         return HtmlText::toText(unescape(QStringView(joined).sliced(start)), own);
     }
@@ -211,7 +211,7 @@ private:
 
     void readAnswerBlock(qsizetype open, qsizetype close)
     {
-        const QStringView inside = s.sliced(open + 1, close - open - 1).trimmed();
+        const QStringView inside = m_text.sliced(open + 1, close - open - 1).trimmed();
         static const QRegularExpression trueFalse(u"^(T|F|TRUE|FALSE)\\s*(#|$)"_s,
                                                   QRegularExpression::CaseInsensitiveOption);
         if (inside.isEmpty() || inside.startsWith(u"####"))
@@ -220,18 +220,19 @@ private:
             leaveOut(open, BankQuestion::tr("a numerical question"));
 
         qsizetype choicesEnd = close;
-        const qsizetype feedback = findUnescaped(s.first(close), u"####", open + 1);
+        const qsizetype feedback = findUnescaped(m_text.first(close), u"####", open + 1);
         if (feedback >= 0) {
-            question.explanation = explanationRows(s.sliced(feedback + 4, close - feedback - 4));
+            m_question.explanation =
+                explanationRows(m_text.sliced(feedback + 4, close - feedback - 4));
             choicesEnd = feedback;
         }
         if (trueFalse.match(inside).hasMatch())
             return readTrueFalse(open, choicesEnd);
         if (inside.front() != u'=' && inside.front() != u'~')
-            fail(skipSpace(s, open + 1),
+            fail(skipSpace(m_text, open + 1),
                  GiftReader::tr("a choice starts with = (correct) or ~ (wrong)"));
         readChoices(open, choicesEnd);
-        question.checkChoices(path, block.lineAt(open), warnings);
+        m_question.checkChoices(m_path, m_block.lineAt(open), m_warnings);
     }
 
     // {T} or {TRUE}, {F} or {FALSE}: the two choices True and False. The
@@ -239,7 +240,7 @@ private:
     // one who chose right.
     void readTrueFalse(qsizetype open, qsizetype end)
     {
-        const QStringView head = s.sliced(open + 1, end - open - 1);
+        const QStringView head = m_text.sliced(open + 1, end - open - 1);
         const qsizetype hash = findUnescaped(head, u"#", 0);
         const bool isTrue =
             head.first(hash < 0 ? head.size() : hash).trimmed().front().toUpper() == u'T';
@@ -251,24 +252,24 @@ private:
             if (second >= 0)
                 feedback.append(readText(head.sliced(second + 1)));
         }
-        question.choices = {BankQuestion::tr("True"), BankQuestion::tr("False")};
-        question.correct = isTrue ? 0 : 1;
-        question.choiceLines = {block.lineAt(open), block.lineAt(open)};
-        question.choiceFeedback = {QString(), QString()};
-        question.choiceFeedback[1 - question.correct] = feedback.value(0);
-        question.choiceFeedback[question.correct] = feedback.value(1);
+        m_question.choices = {BankQuestion::tr("True"), BankQuestion::tr("False")};
+        m_question.correct = isTrue ? 0 : 1;
+        m_question.choiceLines = {m_block.lineAt(open), m_block.lineAt(open)};
+        m_question.choiceFeedback = {QString(), QString()};
+        m_question.choiceFeedback[1 - m_question.correct] = feedback.value(0);
+        m_question.choiceFeedback[m_question.correct] = feedback.value(1);
     }
 
     QList<WrittenChoice> splitChoices(qsizetype open, qsizetype end) const
     {
         QList<WrittenChoice> written;
-        qsizetype at = skipSpace(s, open + 1);
+        qsizetype at = skipSpace(m_text, open + 1);
         while (at < end) {
             qsizetype next = at + 1;
-            while (next < end && s[next] != u'=' && s[next] != u'~')
-                next += s[next] == u'\\' ? 2 : 1;
+            while (next < end && m_text[next] != u'=' && m_text[next] != u'~')
+                next += m_text[next] == u'\\' ? 2 : 1;
             next = qMin(next, end);
-            WrittenChoice choice{at, s.sliced(at + 1, next - at - 1), s[at] == u'='};
+            WrittenChoice choice{at, m_text.sliced(at + 1, next - at - 1), m_text[at] == u'='};
             if (findUnescaped(choice.body, u"->", 0) >= 0)
                 leaveOut(at, BankQuestion::tr("a matching question"));
             readWeight(choice);
@@ -336,15 +337,15 @@ private:
             fail(choice.at, GiftReader::tr("an empty choice"));
         }
         if (isCorrect(choice)) {
-            if (question.correct >= 0)
+            if (m_question.correct >= 0)
                 fail(choice.at,
                      GiftReader::tr("a second correct choice (=): a question has exactly one"));
-            question.correct = int(question.choices.size());
+            m_question.correct = int(m_question.choices.size());
         }
-        question.choices.append(text);
-        question.choiceLines.append(block.lineAt(choice.at));
-        question.choiceFeedback.append(choice.feedback.isEmpty() ? QString()
-                                                                 : readText(choice.feedback));
+        m_question.choices.append(text);
+        m_question.choiceLines.append(m_block.lineAt(choice.at));
+        m_question.choiceFeedback.append(choice.feedback.isEmpty() ? QString()
+                                                                   : readText(choice.feedback));
     }
 
     // The general feedback: in HTML a row per paragraph; otherwise every
@@ -352,7 +353,7 @@ private:
     QStringList explanationRows(QStringView feedback) const
     {
         QStringList rows;
-        if (format == HtmlText::Format::Html) {
+        if (m_format == HtmlText::Format::Html) {
             for (const QString &row : readText(feedback).split(u"\r\n"_s)) {
                 if (!row.trimmed().isEmpty())
                     rows.append(row.trimmed());
@@ -368,11 +369,12 @@ private:
         return rows;
     }
 
-    const QString &path;
-    const Block &block;
-    const QStringView s;
-    HtmlText::Format format = HtmlText::Format::Text;
-    BankQuestion question;
+    const QString &m_path;
+    const Block &m_block;
+    const QStringView m_text;
+    HtmlText::Format m_format = HtmlText::Format::Text;
+    BankQuestion m_question;
+    QList<Diagnostic> m_warnings;
 };
 
 } // namespace
@@ -389,7 +391,7 @@ Bank GiftReader::read(const QString &path, const QStringList &lines, QList<Diagn
         QuestionParser parser(path, block);
         try {
             bank.questions.append(parser.parse());
-            diagnostics.append(parser.warnings);
+            diagnostics.append(parser.warnings());
         } catch (const LeftOut &leftOut) {
             diagnostics.append(leftOut.warning);
             bank.questions.append(BankQuestion{block.lineAt(0), BankQuestion::State::LeftOut});

@@ -188,16 +188,16 @@ struct Tag
 class Converter
 {
 public:
-    Converter(QStringView source, HtmlText::Format format) : in(source), format(format)
+    Converter(QStringView source, HtmlText::Format format) : m_in(source), m_format(format)
     {
-        out.reserve(source.size());
+        m_out.reserve(source.size());
     }
 
     QString convert()
     {
         qsizetype at = 0;
-        while (at < in.size()) {
-            const QChar c = in[at];
+        while (at < m_in.size()) {
+            const QChar c = m_in[at];
             if (c == u'<') {
                 at = markup(at);
             } else if (c == u'&') {
@@ -209,24 +209,24 @@ public:
         }
         // Line ends that <br> puts after all text show nothing.
         if (html())
-            out.chop(breaksAtEnd * LineBreak.size());
-        return out;
+            m_out.chop(m_breaksAtEnd * LineBreak.size());
+        return m_out;
     }
 
 private:
-    bool html() const { return format == HtmlText::Format::Html; }
+    bool html() const { return m_format == HtmlText::Format::Html; }
 
     // What stands at a "<": a comment, a tag, or a "<" that is text.
     qsizetype markup(qsizetype at)
     {
-        if (in.sliced(at).startsWith(u"<!--")) {
-            const qsizetype end = in.indexOf(u"-->", at + 4);
+        if (m_in.sliced(at).startsWith(u"<!--")) {
+            const qsizetype end = m_in.indexOf(u"-->", at + 4);
             if (end >= 0)
                 return end + 3;
         }
         const std::optional<Tag> tag = readTag(at);
         if (!tag) {
-            character(in[at]);
+            character(m_in[at]);
             return at + 1;
         }
         if (!tag->closing && (tag->name == u"script" || tag->name == u"style"))
@@ -235,7 +235,7 @@ private:
         if (!html() && (tag->name == u"br" || isBlock(tag->name))) {
             // The line end the tag makes replaces the blanks written after it.
             qsizetype next = tag->end;
-            while (next < in.size() && (in[next] == u' ' || in[next] == u'\t'))
+            while (next < m_in.size() && (m_in[next] == u' ' || m_in[next] == u'\t'))
                 ++next;
             return next;
         }
@@ -246,16 +246,16 @@ private:
     {
         Tag tag;
         qsizetype i = at + 1;
-        if (i < in.size() && in[i] == u'/') {
+        if (i < m_in.size() && m_in[i] == u'/') {
             tag.closing = true;
             ++i;
         }
-        if (i >= in.size() || !isAsciiLetter(in[i]))
+        if (i >= m_in.size() || !isAsciiLetter(m_in[i]))
             return std::nullopt;
         const qsizetype nameStart = i;
-        while (i < in.size() && isNameChar(in[i]))
+        while (i < m_in.size() && isNameChar(m_in[i]))
             ++i;
-        tag.name = in.sliced(nameStart, i - nameStart).toString().toLower();
+        tag.name = m_in.sliced(nameStart, i - nameStart).toString().toLower();
         if (!html() && !isHtmlElement(tag.name))
             return std::nullopt;
         const std::optional<qsizetype> end = attributesEnd(i);
@@ -271,35 +271,35 @@ private:
     {
         for (;;) {
             const qsizetype before = i;
-            while (i < in.size() && isHtmlSpace(in[i]))
+            while (i < m_in.size() && isHtmlSpace(m_in[i]))
                 ++i;
-            if (i >= in.size())
+            if (i >= m_in.size())
                 return std::nullopt;
-            if (in[i] == u'>')
+            if (m_in[i] == u'>')
                 return i + 1;
-            if (in[i] == u'/' && i + 1 < in.size() && in[i + 1] == u'>')
+            if (m_in[i] == u'/' && i + 1 < m_in.size() && m_in[i + 1] == u'>')
                 return i + 2;
-            if (i == before || !isAsciiLetter(in[i]))
+            if (i == before || !isAsciiLetter(m_in[i]))
                 return std::nullopt;
-            while (i < in.size() && isNameChar(in[i]))
+            while (i < m_in.size() && isNameChar(m_in[i]))
                 ++i;
             qsizetype j = i;
-            while (j < in.size() && isHtmlSpace(in[j]))
+            while (j < m_in.size() && isHtmlSpace(m_in[j]))
                 ++j;
-            if (j >= in.size() || in[j] != u'=')
+            if (j >= m_in.size() || m_in[j] != u'=')
                 continue;
             ++j;
-            while (j < in.size() && isHtmlSpace(in[j]))
+            while (j < m_in.size() && isHtmlSpace(m_in[j]))
                 ++j;
-            if (j >= in.size())
+            if (j >= m_in.size())
                 return std::nullopt;
-            if (in[j] == u'"' || in[j] == u'\'') {
-                const qsizetype close = in.indexOf(in[j], j + 1);
+            if (m_in[j] == u'"' || m_in[j] == u'\'') {
+                const qsizetype close = m_in.indexOf(m_in[j], j + 1);
                 if (close < 0)
                     return std::nullopt;
                 i = close + 1;
             } else {
-                while (j < in.size() && !isHtmlSpace(in[j]) && in[j] != u'>')
+                while (j < m_in.size() && !isHtmlSpace(m_in[j]) && m_in[j] != u'>')
                     ++j;
                 i = j;
             }
@@ -308,11 +308,11 @@ private:
 
     qsizetype skipElement(const Tag &tag) const
     {
-        const qsizetype end = in.indexOf(u"</"_s + tag.name, tag.end, Qt::CaseInsensitive);
+        const qsizetype end = m_in.indexOf(u"</"_s + tag.name, tag.end, Qt::CaseInsensitive);
         if (end < 0)
-            return in.size();
-        const qsizetype close = in.indexOf(u'>', end);
-        return close < 0 ? in.size() : close + 1;
+            return m_in.size();
+        const qsizetype close = m_in.indexOf(u'>', end);
+        return close < 0 ? m_in.size() : close + 1;
     }
 
     void apply(const Tag &tag)
@@ -324,23 +324,23 @@ private:
             raise(tag, name == u"sup");
         } else if (name == u"ul" || name == u"ol") {
             if (!tag.closing)
-                lists.append(name == u"ol" ? 1 : 0);
-            else if (!lists.isEmpty())
-                lists.removeLast();
+                m_lists.append(name == u"ol" ? 1 : 0);
+            else if (!m_lists.isEmpty())
+                m_lists.removeLast();
             paragraph();
         } else if (name == u"li" && !tag.closing) {
             listItem();
         } else if (name == u"td" || name == u"th") {
-            if (!tag.closing && !firstCell)
+            if (!tag.closing && !m_firstCell)
                 literal(u'\t');
-            firstCell = false;
+            m_firstCell = false;
         } else if (name == u"pre") {
-            preformatted += tag.closing ? -1 : 1;
-            preformatted = qMax(preformatted, 0);
+            m_preformatted += tag.closing ? -1 : 1;
+            m_preformatted = qMax(m_preformatted, 0);
             paragraph();
         } else if (isBlock(name)) {
             if (name == u"tr")
-                firstCell = true;
+                m_firstCell = true;
             paragraph();
         }
     }
@@ -349,16 +349,16 @@ private:
     {
         if (!tag.closing) {
             settle();
-            raisedFrom.append({super, out.size()});
+            m_raisedFrom.append({super, m_out.size()});
             return;
         }
-        for (qsizetype r = raisedFrom.size() - 1; r >= 0; --r) {
-            if (raisedFrom[r].super != super)
+        for (qsizetype r = m_raisedFrom.size() - 1; r >= 0; --r) {
+            if (m_raisedFrom[r].super != super)
                 continue;
-            const qsizetype from = raisedFrom[r].start;
-            raisedFrom.remove(r, raisedFrom.size() - r);
-            if (from <= out.size())
-                out = out.first(from) + raisedText(out.sliced(from), super);
+            const qsizetype from = m_raisedFrom[r].start;
+            m_raisedFrom.remove(r, m_raisedFrom.size() - r);
+            if (from <= m_out.size())
+                m_out = m_out.first(from) + raisedText(m_out.sliced(from), super);
             return;
         }
     }
@@ -366,23 +366,23 @@ private:
     void listItem()
     {
         paragraph();
-        if (lists.isEmpty() || lists.last() == 0) {
+        if (m_lists.isEmpty() || m_lists.last() == 0) {
             literal(u'\u2022');
             literal(u' ');
         } else {
-            for (const QChar c : QString::number(lists.last()++) + u". "_s)
+            for (const QChar c : QString::number(m_lists.last()++) + u". "_s)
                 literal(c);
         }
     }
 
     qsizetype entity(qsizetype at)
     {
-        const qsizetype semicolon = in.indexOf(u';', at + 1);
+        const qsizetype semicolon = m_in.indexOf(u';', at + 1);
         if (semicolon < 0 || semicolon - at > 32) {
-            character(in[at]);
+            character(m_in[at]);
             return at + 1;
         }
-        const QStringView name = in.sliced(at + 1, semicolon - at - 1);
+        const QStringView name = m_in.sliced(at + 1, semicolon - at - 1);
         std::optional<char32_t> code;
         if (name.startsWith(u'#')) {
             bool ok = false;
@@ -395,7 +395,7 @@ private:
             code = *found;
         }
         if (!code) {
-            character(in[at]);
+            character(m_in[at]);
             return at + 1;
         }
         // A character written as an entity is meant as it stands: a blank
@@ -410,13 +410,13 @@ private:
     {
         if (!html() || !isHtmlSpace(c)) {
             literal(c);
-        } else if (preformatted > 0) {
+        } else if (m_preformatted > 0) {
             if (c == u'\n')
                 lineBreak();
             else if (c != u'\r')
                 literal(c);
         } else {
-            pendingSpace = true;
+            m_pendingSpace = true;
         }
     }
 
@@ -424,50 +424,51 @@ private:
     void literal(QChar c)
     {
         settle();
-        out += c;
-        breaksAtEnd = 0;
+        m_out += c;
+        m_breaksAtEnd = 0;
     }
 
     // The blank or the line end that the markup before the next character
     // asked for.
     void settle()
     {
-        if (pendingBreak && !out.isEmpty() && !out.endsWith(LineBreak))
-            out += LineBreak;
-        else if (pendingSpace && !out.isEmpty() && !out.endsWith(LineBreak) && !pendingBreak)
-            out += u' ';
-        pendingBreak = false;
-        pendingSpace = false;
+        if (m_pendingBreak && !m_out.isEmpty() && !m_out.endsWith(LineBreak))
+            m_out += LineBreak;
+        else if (m_pendingSpace && !m_out.isEmpty() && !m_out.endsWith(LineBreak) &&
+                 !m_pendingBreak)
+            m_out += u' ';
+        m_pendingBreak = false;
+        m_pendingSpace = false;
     }
 
     void lineBreak()
     {
         // Nor do those before all text.
-        if (html() && out.isEmpty())
+        if (html() && m_out.isEmpty())
             return;
-        if (pendingBreak && !out.isEmpty() && !out.endsWith(LineBreak)) {
-            out += LineBreak;
-            ++breaksAtEnd;
+        if (m_pendingBreak && !m_out.isEmpty() && !m_out.endsWith(LineBreak)) {
+            m_out += LineBreak;
+            ++m_breaksAtEnd;
         }
-        pendingBreak = false;
-        pendingSpace = false;
+        m_pendingBreak = false;
+        m_pendingSpace = false;
         if (!html()) {
-            while (out.endsWith(u' ') || out.endsWith(u'\t'))
-                out.chop(1);
+            while (m_out.endsWith(u' ') || m_out.endsWith(u'\t'))
+                m_out.chop(1);
         }
-        out += LineBreak;
-        ++breaksAtEnd;
+        m_out += LineBreak;
+        ++m_breaksAtEnd;
     }
 
     // A boundary between paragraphs: one line end, where text stands on both
     // sides of it.
     void paragraph()
     {
-        pendingBreak = true;
-        pendingSpace = false;
+        m_pendingBreak = true;
+        m_pendingSpace = false;
         if (!html()) {
-            while (out.endsWith(u' ') || out.endsWith(u'\t'))
-                out.chop(1);
+            while (m_out.endsWith(u' ') || m_out.endsWith(u'\t'))
+                m_out.chop(1);
         }
     }
 
@@ -477,16 +478,16 @@ private:
         qsizetype start;
     };
 
-    const QStringView in;
-    const HtmlText::Format format;
-    QString out;
-    bool pendingSpace = false;
-    bool pendingBreak = false;
-    bool firstCell = true;
-    int preformatted = 0;
-    qsizetype breaksAtEnd = 0; // the line ends of <br> after the last character
-    QList<int> lists;          // per open list: the next number, or 0 for bullets
-    QList<Raised> raisedFrom;
+    const QStringView m_in;
+    const HtmlText::Format m_format;
+    QString m_out;
+    bool m_pendingSpace = false;
+    bool m_pendingBreak = false;
+    bool m_firstCell = true;
+    int m_preformatted = 0;
+    qsizetype m_breaksAtEnd = 0; // the line ends of <br> after the last character
+    QList<int> m_lists;          // per open list: the next number, or 0 for bullets
+    QList<Raised> m_raisedFrom;
 };
 
 } // namespace

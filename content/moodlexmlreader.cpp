@@ -87,71 +87,74 @@ class Reader
 {
 public:
     Reader(const QString &path, const QByteArray &data, QList<Diagnostic> &diagnostics)
-        : path(path), data(data), diagnostics(diagnostics)
+        : m_path(path), m_data(data), m_diagnostics(diagnostics)
     {
         // XML has its declaration first; a blank line before it, as a hand
         // may leave, is let go, and the lines are counted all the same.
-        QByteArrayView text(data);
+        QByteArrayView text(m_data);
         const bool bom = text.startsWith("\xEF\xBB\xBF");
         const QByteArrayView rest = text.sliced(bom ? 3 : 0);
         const QByteArrayView trimmed = rest.trimmed();
         const QByteArrayView blanks =
             rest.first(trimmed.isEmpty() ? 0 : trimmed.data() - rest.data());
-        linesBefore = int(blanks.count('\n'));
+        m_linesBefore = int(blanks.count('\n'));
         if (blanks.isEmpty())
-            xml.addData(data);
+            m_xml.addData(m_data);
         else
-            xml.addData((bom ? "\xEF\xBB\xBF" : "") + rest.sliced(blanks.size()).toByteArray());
+            m_xml.addData((bom ? "\xEF\xBB\xBF" : "") + rest.sliced(blanks.size()).toByteArray());
     }
 
     std::optional<Bank> read()
     {
         if (!readProlog())
             return std::nullopt;
-        if (xml.name() != u"quiz") {
+        if (m_xml.name() != u"quiz") {
             error(MoodleXmlReader::tr("not a Moodle XML quiz: the file holds <%1>, not <quiz>")
-                      .arg(xml.name()));
+                      .arg(m_xml.name()));
             return std::nullopt;
         }
-        while (xml.readNextStartElement()) {
-            if (xml.name() != u"question")
-                xml.skipCurrentElement();
+        while (m_xml.readNextStartElement()) {
+            if (m_xml.name() != u"question")
+                m_xml.skipCurrentElement();
             else if (!readQuestion())
                 return std::nullopt;
         }
-        if (xml.hasError()) {
+        if (m_xml.hasError()) {
             notWellFormed();
             return std::nullopt;
         }
-        return bank;
+        return m_bank;
     }
 
 private:
-    int line() const { return linesBefore + int(xml.lineNumber()); }
+    int line() const { return m_linesBefore + int(m_xml.lineNumber()); }
 
-    void error(const QString &message) { diagnostics.append(Diagnostic{path, line(), message}); }
+    void error(const QString &message)
+    {
+        m_diagnostics.append(Diagnostic{m_path, line(), message});
+    }
 
     void notWellFormed()
     {
         // The parser decodes ahead of where it reads, so text that is not
         // UTF-8 is named at the line it is on.
         if (const int line = firstLineNotUtf8(); line > 0) {
-            diagnostics.append(
-                Diagnostic{path, line, ContentFolder::tr("the text is not valid UTF-8")});
+            m_diagnostics.append(
+                Diagnostic{m_path, line, ContentFolder::tr("the text is not valid UTF-8")});
             return;
         }
-        error(MoodleXmlReader::tr("not well-formed XML: %1").arg(xml.errorString()));
+        error(MoodleXmlReader::tr("not well-formed XML: %1").arg(m_xml.errorString()));
     }
 
     // The first line of a UTF-8 file that is not UTF-8, or 0.
     int firstLineNotUtf8() const
     {
-        const QStringView encoding = xml.documentEncoding();
+        const QStringView encoding = m_xml.documentEncoding();
         const bool utf8 =
             encoding.isEmpty() || encoding.compare(u"UTF-8", Qt::CaseInsensitive) == 0;
-        if (xml.error() != QXmlStreamReader::NotWellFormedError || !utf8)
+        if (m_xml.error() != QXmlStreamReader::NotWellFormedError || !utf8)
             return 0;
-        const QList<QByteArray> lines = data.split('\n');
+        const QList<QByteArray> lines = m_data.split('\n');
         for (qsizetype n = 0; n < lines.size(); ++n) {
             QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
             const QString line = decode(lines[n]); // decoded only when converted
@@ -165,8 +168,8 @@ private:
     // declare entities that grow without bound or name files to read.
     bool readProlog()
     {
-        while (!xml.atEnd()) {
-            switch (xml.readNext()) {
+        while (!m_xml.atEnd()) {
+            switch (m_xml.readNext()) {
             case QXmlStreamReader::DTD:
                 error(MoodleXmlReader::tr("a document type declaration (<!DOCTYPE ...>): a "
                                           "question file has none, and it is not read"));
@@ -177,7 +180,7 @@ private:
                 break;
             }
         }
-        if (xml.hasError() && xml.error() != QXmlStreamReader::PrematureEndOfDocumentError)
+        if (m_xml.hasError() && m_xml.error() != QXmlStreamReader::PrematureEndOfDocumentError)
             notWellFormed();
         else
             error(MoodleXmlReader::tr("no <quiz> element: the file holds no questions"));
@@ -188,22 +191,22 @@ private:
     bool readQuestion()
     {
         XmlQuestion written;
-        written.type = xml.attributes().value(u"type"_s).toString();
+        written.type = m_xml.attributes().value(u"type"_s).toString();
         written.line = line();
         if (written.type == u"category") {
             readCategory();
-        } else if (++questionCount > Test::MaxBankQuestions) {
+        } else if (++m_questionCount > Test::MaxBankQuestions) {
             error(BankQuestion::tr("more than %1 questions: a question file holds at most %1")
                       .arg(Test::MaxBankQuestions));
             return false;
         } else if (written.type == u"multichoice" || written.type == u"truefalse") {
             readQuestion(written);
         } else {
-            xml.skipCurrentElement();
-            diagnostics.append(BankQuestion::leftOut(path, written.line, kindOf(written.type)));
-            bank.questions.append(BankQuestion{written.line, BankQuestion::State::LeftOut});
+            m_xml.skipCurrentElement();
+            m_diagnostics.append(BankQuestion::leftOut(m_path, written.line, kindOf(written.type)));
+            m_bank.questions.append(BankQuestion{written.line, BankQuestion::State::LeftOut});
         }
-        if (xml.hasError()) {
+        if (m_xml.hasError()) {
             notWellFormed();
             return false;
         }
@@ -212,18 +215,18 @@ private:
 
     void readCategory()
     {
-        while (xml.readNextStartElement()) {
-            if (xml.name() != u"category")
-                xml.skipCurrentElement();
-            else if (const QString category = readText().text.trimmed(); bank.questions.isEmpty())
-                bank.category = category;
+        while (m_xml.readNextStartElement()) {
+            if (m_xml.name() != u"category")
+                m_xml.skipCurrentElement();
+            else if (const QString category = readText().text.trimmed(); m_bank.questions.isEmpty())
+                m_bank.category = category;
         }
     }
 
     void readQuestion(XmlQuestion &written)
     {
-        while (xml.readNextStartElement()) {
-            const QStringView name = xml.name();
+        while (m_xml.readNextStartElement()) {
+            const QStringView name = m_xml.name();
             if (name == u"questiontext")
                 written.text = readText();
             else if (name == u"generalfeedback")
@@ -231,13 +234,13 @@ private:
             else if (name == u"answer")
                 written.answers.append(readAnswer());
             else if (name == u"single")
-                written.single = xml.readElementText();
+                written.single = m_xml.readElementText();
             else if (name == u"shuffleanswers")
-                written.shuffleAnswers = xml.readElementText();
+                written.shuffleAnswers = m_xml.readElementText();
             else
-                xml.skipCurrentElement();
+                m_xml.skipCurrentElement();
         }
-        if (xml.hasError())
+        if (m_xml.hasError())
             return;
         judge(written);
     }
@@ -246,16 +249,16 @@ private:
     XmlText readText()
     {
         XmlText text;
-        text.format = xml.attributes().value(u"format"_s).toString();
-        while (xml.readNextStartElement()) {
-            if (xml.name() == u"text") {
-                text.text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            } else if (xml.name() == u"file") {
-                XmlFile file{xml.attributes().value(u"name"_s).toString(), {}, line()};
-                file.base64 = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        text.format = m_xml.attributes().value(u"format"_s).toString();
+        while (m_xml.readNextStartElement()) {
+            if (m_xml.name() == u"text") {
+                text.text = m_xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            } else if (m_xml.name() == u"file") {
+                XmlFile file{m_xml.attributes().value(u"name"_s).toString(), {}, line()};
+                file.base64 = m_xml.readElementText(QXmlStreamReader::IncludeChildElements);
                 text.files.append(file);
             } else {
-                xml.skipCurrentElement();
+                m_xml.skipCurrentElement();
             }
         }
         return text;
@@ -265,15 +268,15 @@ private:
     {
         XmlAnswer answer;
         answer.line = line();
-        answer.fraction = xml.attributes().value(u"fraction"_s).toString();
-        answer.text.format = xml.attributes().value(u"format"_s).toString();
-        while (xml.readNextStartElement()) {
-            if (xml.name() == u"text")
-                answer.text.text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            else if (xml.name() == u"feedback")
+        answer.fraction = m_xml.attributes().value(u"fraction"_s).toString();
+        answer.text.format = m_xml.attributes().value(u"format"_s).toString();
+        while (m_xml.readNextStartElement()) {
+            if (m_xml.name() == u"text")
+                answer.text.text = m_xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            else if (m_xml.name() == u"feedback")
                 answer.feedback = readText();
             else
-                xml.skipCurrentElement();
+                m_xml.skipCurrentElement();
         }
         return answer;
     }
@@ -282,14 +285,14 @@ private:
     {
         QList<Diagnostic> warnings;
         try {
-            bank.questions.append(QuestionJudge(path, written, warnings).question());
-            diagnostics.append(warnings);
+            m_bank.questions.append(QuestionJudge(m_path, written, warnings).question());
+            m_diagnostics.append(warnings);
         } catch (const LeftOut &leftOut) {
-            diagnostics.append(leftOut.warning);
-            bank.questions.append(BankQuestion{written.line, BankQuestion::State::LeftOut});
+            m_diagnostics.append(leftOut.warning);
+            m_bank.questions.append(BankQuestion{written.line, BankQuestion::State::LeftOut});
         } catch (const Diagnostic &fault) {
-            diagnostics.append(fault);
-            bank.questions.append(BankQuestion{written.line, BankQuestion::State::Refused});
+            m_diagnostics.append(fault);
+            m_bank.questions.append(BankQuestion{written.line, BankQuestion::State::Refused});
         }
     }
 
@@ -299,42 +302,42 @@ private:
     {
     public:
         QuestionJudge(const QString &path, const XmlQuestion &written, QList<Diagnostic> &warnings)
-            : path(path), written(written), warnings(warnings)
+            : m_path(path), m_written(written), m_warnings(warnings)
         {
         }
 
         BankQuestion question()
         {
             BankQuestion question;
-            question.line = written.line;
-            if (written.type == u"multichoice" && isFalse(written.single))
+            question.line = m_written.line;
+            if (m_written.type == u"multichoice" && isFalse(m_written.single))
                 leaveOut(BankQuestion::tr("a multiple-answer question"));
-            question.text = shown(written.text);
+            question.text = shown(m_written.text);
             if (BankQuestion::looksEmpty(question.text))
-                fail(written.line, MoodleXmlReader::tr("the question has no text"));
+                fail(m_written.line, MoodleXmlReader::tr("the question has no text"));
             readPicture(question);
             readAnswers(question);
-            for (const QString &row : shown(written.generalFeedback).split(u"\r\n"_s)) {
+            for (const QString &row : shown(m_written.generalFeedback).split(u"\r\n"_s)) {
                 if (!row.trimmed().isEmpty())
                     question.explanation.append(row.trimmed());
             }
-            question.keepsOrder = isFalse(written.shuffleAnswers);
-            question.checkChoices(path, written.answers.value(0).line, warnings);
+            question.keepsOrder = isFalse(m_written.shuffleAnswers);
+            question.checkChoices(m_path, m_written.answers.value(0).line, m_warnings);
             return question;
         }
 
     private:
         [[noreturn]] void fail(int line, const QString &message) const
         {
-            throw Diagnostic{path, line, message};
+            throw Diagnostic{m_path, line, message};
         }
         void warn(int line, const QString &message) const
         {
-            warnings.append(Diagnostic{path, line, message, Diagnostic::Severity::Warning});
+            m_warnings.append(Diagnostic{m_path, line, message, Diagnostic::Severity::Warning});
         }
         [[noreturn]] void leaveOut(const QString &kind) const
         {
-            throw LeftOut{BankQuestion::leftOut(path, written.line, kind)};
+            throw LeftOut{BankQuestion::leftOut(m_path, m_written.line, kind)};
         }
 
         // Moodle's formats: html is HTML proper; in the others (Moodle's
@@ -353,12 +356,12 @@ private:
         {
             static const QRegularExpression shows(u"@@PLUGINFILE@@/([^\"'\\s?#<>]+)"_s);
             QStringList names;
-            for (auto match = shows.globalMatch(written.text.text); match.hasNext();) {
+            for (auto match = shows.globalMatch(m_written.text.text); match.hasNext();) {
                 const QString name = QUrl::fromPercentEncoding(match.next().captured(1).toUtf8());
                 if (!names.contains(name))
                     names.append(name);
             }
-            for (const XmlFile &file : written.text.files) {
+            for (const XmlFile &file : m_written.text.files) {
                 const QByteArray data = decoded(file);
                 if (!names.isEmpty() && file.name == names.first() && question.picture.isEmpty()) {
                     question.picture = data;
@@ -372,12 +375,12 @@ private:
                          .arg(names.first()));
                 question.picture.clear();
             } else if (!names.isEmpty() && question.picture.isEmpty()) {
-                warn(written.line,
+                warn(m_written.line,
                      MoodleXmlReader::tr("the question shows the picture \"%1\", which the file "
                                          "does not hold: the question is shown without it")
                          .arg(names.first()));
             } else if (names.size() > 1) {
-                warn(written.line,
+                warn(m_written.line,
                      MoodleXmlReader::tr("the question shows %1 pictures; the window shows only "
                                          "the first, \"%2\"")
                          .arg(QString::number(names.size()), names.first()));
@@ -403,7 +406,7 @@ private:
         void readAnswers(BankQuestion &question) const
         {
             bool partial = false;
-            for (const XmlAnswer &answer : written.answers) {
+            for (const XmlAnswer &answer : m_written.answers) {
                 bool number = false;
                 const double fraction = answer.fraction.toDouble(&number);
                 if (!number)
@@ -426,13 +429,13 @@ private:
                              ? MoodleXmlReader::tr("a question with partly right answers")
                              : BankQuestion::tr("a multiple-answer question"));
             if (question.correct < 0)
-                fail(written.line, MoodleXmlReader::tr("no correct answer: the correct answer "
-                                                       "has fraction=\"100\""));
+                fail(m_written.line, MoodleXmlReader::tr("no correct answer: the correct answer "
+                                                         "has fraction=\"100\""));
         }
 
         QString choiceText(const XmlAnswer &answer) const
         {
-            if (written.type == u"truefalse") {
+            if (m_written.type == u"truefalse") {
                 const QString value = answer.text.text.trimmed().toLower();
                 if (value != u"true" && value != u"false")
                     fail(answer.line, MoodleXmlReader::tr("a true/false answer is true or false, "
@@ -449,18 +452,18 @@ private:
             return text;
         }
 
-        const QString &path;
-        const XmlQuestion &written;
-        QList<Diagnostic> &warnings;
+        const QString &m_path;
+        const XmlQuestion &m_written;
+        QList<Diagnostic> &m_warnings;
     };
 
-    const QString &path;
-    const QByteArray &data;
-    QXmlStreamReader xml;
-    int linesBefore = 0;
-    QList<Diagnostic> &diagnostics;
-    Bank bank;
-    int questionCount = 0;
+    const QString &m_path;
+    const QByteArray &m_data;
+    QXmlStreamReader m_xml;
+    int m_linesBefore = 0;
+    QList<Diagnostic> &m_diagnostics;
+    Bank m_bank;
+    int m_questionCount = 0;
 };
 
 } // namespace

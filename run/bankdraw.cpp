@@ -9,7 +9,7 @@ int drawCount(const Test &bank, std::optional<int> asked)
     const int runRoom = Test::MaxQuestions - (bank.settings.appendsControlQuestion() ? 1 : 0);
     if (!asked && bankSize <= runRoom)
         return bankSize;
-    return std::min({asked.value_or(DefaultDrawCount), bankSize, runRoom});
+    return std::min({asked.value_or(Test::BankDrawCount), bankSize, runRoom});
 }
 
 QList<int> drawQuestionSet(int bankSize, int count, const RandomSource &random)

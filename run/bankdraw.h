@@ -9,12 +9,9 @@
 
 // A bank of more questions than a run holds: each run draws its own set.
 
-// How many questions a run draws when the bank holds more than a run can.
-constexpr int DefaultDrawCount = 20;
-
 // How many of the bank's questions a run asks, the control question aside:
 // all of them when they fit in a run and no count is asked for; otherwise the
-// count asked for, or DefaultDrawCount, but never more than the bank has nor
+// count asked for, or Test::BankDrawCount, but never more than the bank has nor
 // more than a run holds.
 int drawCount(const Test &bank, std::optional<int> asked);
 

@@ -1,5 +1,6 @@
 #include "testrun.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
@@ -88,7 +89,6 @@ bool TestRun::recordChoice(int option)
 
 TestRun::Score TestRun::grade()
 {
-    m_phase = Phase::Review;
     m_currentSlot = 0;
     return score();
 }

@@ -20,7 +20,6 @@
 class TestRun
 {
 public:
-    enum class Phase { Test, Review };
     // The consistency verdict: question 0 and the last question answered alike,
     // differently, or some slot has no answer at all.
     enum class Consistency { Alike, Different, Partial };
@@ -45,7 +44,6 @@ public:
     const Settings &settings() const { return m_settings; }
     int questionCount() const { return int(m_questions.size()); }
     int stride() const { return m_stride; }
-    Phase phase() const { return m_phase; }
     int currentSlot() const { return m_currentSlot; }
     int answeredCount() const { return m_answeredCount; }
     std::optional<int> lastChoice() const { return m_lastChoice; }
@@ -84,7 +82,6 @@ private:
     int m_stride = 0;
     QList<Slot> m_slots;
     QList<QList<int>> m_answerOrder; // per question
-    Phase m_phase = Phase::Test;
     int m_currentSlot = 0;
     int m_answeredCount = 0; // the slots with a choice
     std::optional<int> m_lastChoice;

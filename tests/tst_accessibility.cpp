@@ -1,4 +1,3 @@
-#include "qttranslation.h"
 #include "windowfixture.h"
 
 #include <QAccessible>
@@ -19,11 +18,11 @@ Test accessibilityContent()
 {
     Test test;
     test.questions = {
-        MakeQuestion(u"Въпрос 0"_s, {u"а"_s, u"б"_s, u"в"_s, u"г"_s}, 1),
-        MakeQuestion(u"Въпрос 1"_s, {u"п"_s, u"р"_s}, 2),
-        MakeQuestion(u"Въпрос 2"_s, {u"x"_s, u"y"_s, u"z"_s}, 3, {}, u":/test/pictures/01.jpg"_s),
+        makeQuestion(u"Въпрос 0"_s, {u"а"_s, u"б"_s, u"в"_s, u"г"_s}, 1),
+        makeQuestion(u"Въпрос 1"_s, {u"п"_s, u"р"_s}, 2),
+        makeQuestion(u"Въпрос 2"_s, {u"x"_s, u"y"_s, u"z"_s}, 3, {}, u":/test/pictures/01.jpg"_s),
     };
-    test.settings = Switches(u'1', u'0', u'1', u'1');
+    test.settings = switches(u'1', u'0', u'1', u'1');
     return test;
 }
 const QList<double> AccessibilityDraws = {0, 0, 0, 0};
@@ -201,7 +200,7 @@ void tst_Accessibility::treeFollowsTheDisplays()
     for (auto it = names.cbegin(); it != names.cend(); ++it)
         QCOMPARE(accessible(session.control(it.key()))->text(QAccessible::Name), it.value());
     QStringList shown;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < Test::MaxChoices; ++i) {
         if (session.option(i)->isVisible())
             shown.append(accessible(session.option(i))->text(QAccessible::Description));
     }
@@ -212,7 +211,6 @@ void tst_Accessibility::treeFollowsTheDisplays()
 // window's language.
 void tst_Accessibility::qtStringsInBulgarian()
 {
-    QVERIFY(installQtTranslation(qApp));
     Session session(accessibilityContent(), AccessibilityDraws);
     const std::unique_ptr<QMenu> menu(session.questionBox()->createStandardContextMenu());
     QStringList texts;

@@ -1,21 +1,11 @@
 #include "aikenreader.h"
-#include "contentfolder.h"
+#include "readerfixture.h"
 
 #include <QtTest>
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 const QString Banks = QStringLiteral(BANKS);
-
-QStringList messages(const QList<Diagnostic> &diagnostics)
-{
-    QStringList lines;
-    for (const Diagnostic &d : diagnostics)
-        lines.append(d.toString());
-    return lines;
-}
 
 } // namespace
 
@@ -35,7 +25,7 @@ void tst_Aiken::aikenFileOpensAsItIs()
 {
     const QString path = Banks + u"/aiken.txt"_s;
     const ContentFolder read(path);
-    QVERIFY2(read.test(), qPrintable(messages(read.diagnostics()).join(u'\n')));
+    QVERIFY2(read.test(), qPrintable(diagnosticsOf(read).join(u'\n')));
     QVERIFY(read.diagnostics().isEmpty());
     const Test &test = *read.test();
     QCOMPARE(test.questions.size(), 21);
@@ -65,7 +55,7 @@ void tst_Aiken::faultsAreErrorsAtTheirLines()
     const QString path = Banks + u"/aiken-errors.txt"_s;
     const ContentFolder read(path);
     QVERIFY(!read.test());
-    QCOMPARE(messages(read.diagnostics()),
+    QCOMPARE(diagnosticsOf(read),
              (QStringList{
                  path + u":7: 1 choice(s): a question has 2 to 5 choices"_s,
                  path + u":10: no question text: a question starts with its text, on the line "
@@ -134,7 +124,7 @@ void tst_Aiken::question()
                  qPrintable(diagnostics[0].toString()));
         return;
     }
-    QVERIFY2(diagnostics.isEmpty(), qPrintable(messages(diagnostics).join(u'\n')));
+    QVERIFY2(diagnostics.isEmpty(), qPrintable(diagnosticsOf(diagnostics).join(u'\n')));
     QCOMPARE(q.text, text);
     QCOMPARE(q.choices, choices);
     QCOMPARE(q.correct, correct);

@@ -20,8 +20,8 @@ Test phraseContent(const QString &text, const QStringList &choices, QChar phrase
 {
     Test test;
     for (int q = 0; q < 3; ++q)
-        test.questions.append(MakeQuestion(text, choices, 1));
-    test.settings = Switches(phrase, u'0');
+        test.questions.append(makeQuestion(text, choices, 1));
+    test.settings = switches(phrase, u'0');
     return test;
 }
 
@@ -49,7 +49,7 @@ private slots:
 void tst_Answering::firstChoiceCountsOnce()
 {
     // N = 4, Stride 3: slot 0 shows the control question, correct "0.1" at option 0.
-    Session session(Numbered(3), {0.1, 0, 0, 0, 0});
+    Session session(numbered(3), {0.1, 0, 0, 0, 0});
     const TestRun &run = session.run();
 
     session.choose(1);
@@ -91,9 +91,9 @@ void tst_Answering::verdictByExactText()
 
     Test test;
     for (int q = 0; q < 3; ++q)
-        test.questions.append(MakeQuestion(u"Кое е вярно?"_s,
+        test.questions.append(makeQuestion(u"Кое е вярно?"_s,
                                            {u"вярно"_s, u"Вярно "_s, u"Вярно"_s, u"Неверно"_s}, 3));
-    test.settings = Switches(u'0', u'0');
+    test.settings = switches(u'0', u'0');
     Session session(test, {0, 0, 0, 0});
     session.choose(option);
     QCOMPARE(session.run().slotAt(0).verdict, verdict);
@@ -102,7 +102,7 @@ void tst_Answering::verdictByExactText()
 void tst_Answering::controlAnswers()
 {
     // N = 4, Stride 3: the slots hold the questions 3 (the control question), 2, 1, 0.
-    Session session(Numbered(3), {0.1, 0, 0, 0, 0});
+    Session session(numbered(3), {0.1, 0, 0, 0, 0});
     const TestRun &run = session.run();
     using Texts = std::array<QString, 2>;
     QCOMPARE(run.controlAnswers(), (Texts{u"Pyrwi"_s, u"Posleden"_s}));
@@ -124,7 +124,7 @@ void tst_Answering::controlAnswers()
 
 void tst_Answering::returningToAnAnsweredSlot()
 {
-    Session session(Numbered(3), {0.1, 0, 0, 0, 0});
+    Session session(numbered(3), {0.1, 0, 0, 0, 0});
     const TestRun &run = session.run();
     session.choose(2);
     session.next();
@@ -170,7 +170,7 @@ void tst_Answering::bars()
     QFETCH(double, answeredPart);
 
     // Stride 5 over 20 questions and the control question.
-    Session session(Numbered(20), QList<double>{0.25} + QList<double>(21, 0.0));
+    Session session(numbered(20), QList<double>{0.25} + QList<double>(21, 0.0));
     answerAndGo(session, answered, slot);
     QCOMPARE(session.counter(), u"Въведени отговори: %1/21"_s.arg(answered));
 
@@ -202,15 +202,9 @@ void tst_Answering::phrase_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("line");
 
+    // The composition itself is tst_phrase's; here the window shows it.
     QTest::newRow("a gap between blanks")
         << u"Ъгълът е ___ градуса."_s << u"Ъгълът е  30 градуса."_s;
-    QTest::newRow("no blank before the gap")
-        << u"Ъгълът е___ градуса."_s << u"Ъгълът е 30 градуса."_s;
-    QTest::newRow("a gap at the start") << u"___ е ъгълът."_s << u" 30 е ъгълът."_s;
-    QTest::newRow("one character after the gap") << u"Ъгълът е ___."_s << u"Ъгълът е  30 "_s;
-    QTest::newRow("a gap that ends the text") << u"Ъгълът е ___"_s << u"Ъгълът е  30 "_s;
-    QTest::newRow("a single _") << u"Ъгълът е _ градуса."_s << u"Ъгълът е  30 градуса."_s;
-    QTest::newRow("two gaps: the second stays") << u"x _ y __ z"_s << u"x  30 y __ z"_s;
     QTest::newRow("no gap: the answer follows the text")
         << u"Колко е ъгълът?"_s << u"Колко е ъгълът? 30 "_s;
 }

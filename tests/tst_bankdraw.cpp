@@ -48,7 +48,7 @@ void tst_BankDraw::drawCount()
     QFETCH(int, asked);
     QFETCH(int, count);
 
-    const Test test = Numbered(bank, Switches(u'0', control));
+    const Test test = numbered(bank, switches(u'0', control));
     QCOMPARE(::drawCount(test, asked ? std::optional<int>(asked) : std::nullopt), count);
 }
 
@@ -72,8 +72,8 @@ void tst_BankDraw::drawnSetIsASetOfTheBank()
         QCOMPARE(draws, count < bank ? count : 0);
     }
     // The extremes of the generator stay within the bank.
-    QCOMPARE(drawQuestionSet(5, 3, Draws({0.0, 0.0, 0.0})), (QList<int>{0, 1, 2}));
-    QCOMPARE(drawQuestionSet(5, 3, Draws({0.99999, 0.99999, 0.99999})), (QList<int>{0, 1, 4}));
+    QCOMPARE(drawQuestionSet(5, 3, givenDraws({0.0, 0.0, 0.0})), (QList<int>{0, 1, 2}));
+    QCOMPARE(drawQuestionSet(5, 3, givenDraws({0.99999, 0.99999, 0.99999})), (QList<int>{0, 1, 4}));
 }
 
 void tst_BankDraw::everyQuestionIsAlikeLikely()
@@ -95,10 +95,10 @@ void tst_BankDraw::runDrawsTheSetFirst()
     // 40 questions: 20 draws choose the set; then, as for any test, the
     // stride and one order per question. Draws runs out, and fails, on any
     // draw more.
-    const Test bank = Numbered(40, Switches(u'0', u'1'));
+    const Test bank = numbered(40, switches(u'0', u'1'));
     QList<double> values(20, 0.0);
     values += QList<double>(1 + 21, 0.5);
-    const RandomSource random = Draws(values);
+    const RandomSource random = givenDraws(values);
     const Test drawn = drawRunTest(bank, ::drawCount(bank, std::nullopt), random);
     QCOMPARE(drawn.questions.size(), 20);
     // 0.0 each time takes the first question not yet taken.
@@ -115,12 +115,12 @@ void tst_BankDraw::keptOrderLeavesTheOtherDrawsAlone()
     // The same draws with and without question 1 keeping its order: question
     // 1 shows its choices as written, every other question as before.
     const QList<double> values{0.5, 0.25, 0.5, 0.9999, 0.75};
-    Test shuffled = Numbered(4, Switches(u'0', u'0'));
+    Test shuffled = numbered(4, switches(u'0', u'0'));
     Test kept = shuffled;
     kept.questions[1].keepsOrder = true;
 
-    const TestRun a(shuffled, Draws(values));
-    const TestRun b(kept, Draws(values));
+    const TestRun a(shuffled, givenDraws(values));
+    const TestRun b(kept, givenDraws(values));
     QVERIFY(a.answerOrder(1) != writtenOrder(4));
     QCOMPARE(b.answerOrder(1), writtenOrder(4));
     for (const int q : {0, 2, 3})

@@ -1,36 +1,14 @@
 #include "files.h"
+#include "process.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-struct Ran
-{
-    int exitCode = -1;
-    QString output; // standard output and error, as a build log shows them
-};
-
-Ran run(const QString &program, const QStringList &arguments, int timeout = 120000)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    Ran result;
-    if (process.waitForFinished(timeout) && process.exitStatus() == QProcess::NormalExit)
-        result.exitCode = process.exitCode();
-    result.output = QString::fromUtf8(process.readAll());
-    return result;
-}
-
-} // namespace
 
 // A program built with a test folder compiled in, as a teacher builds izpit
 // with a test of their own: the build embeds exactly the pictures the content
@@ -48,10 +26,10 @@ private slots:
     void refusesWhatTheChecksRefuse();
 
 private:
-    Ran build() { return run(QStringLiteral(CMAKE_COMMAND), {u"--build"_s, buildDir()}); }
+    Ran build() { return run(QStringLiteral(CMAKE_COMMAND), {u"--build"_s, buildDir()}, 120000); }
     QString buildDir() const { return dir.filePath(u"build"_s); }
     QString picture(const QString &name) const { return content + u"/pictures/"_s + name; }
-    QString listPictures() { return run(buildDir() + u"/listpictures"_s, {}, 30000).output; }
+    QString listPictures() { return run(buildDir() + u"/listpictures"_s, {}).output; }
     // File times tick coarsely (every few milliseconds), and ninja, as make,
     // takes a change stamped with the same time as the last build for one
     // made before it. A person never edits that fast after a build; a test does.
@@ -77,18 +55,19 @@ void tst_ContentBuild::initTestCase()
             {u"-S"_s, QStringLiteral(CONSUMER), u"-B"_s, buildDir(), u"-G"_s, u"Ninja"_s,
              u"-DCMAKE_CXX_COMPILER="_s + QStringLiteral(CXX_COMPILER),
              u"-DIZPIT_SOURCE="_s + QStringLiteral(IZPIT_SOURCE),
-             u"-DIZPIT_CONTENTC="_s + QStringLiteral(CONTENTC), u"-DCONTENT="_s + content});
-    QVERIFY2(configured.exitCode == 0, qPrintable(configured.output));
+             u"-DIZPIT_CONTENTC="_s + QStringLiteral(CONTENTC), u"-DCONTENT="_s + content},
+            120000);
+    QVERIFY2(configured.exitCode == 0, qPrintable(configured.log()));
 }
 
 void tst_ContentBuild::embedsThePicturesOfAnyPath()
 {
     const Ran built = build();
-    QVERIFY2(built.exitCode == 0, qPrintable(built.output));
+    QVERIFY2(built.exitCode == 0, qPrintable(built.log()));
     // The content compiler's warning, and no other tool's.
-    QVERIFY2(built.output.contains(picture(u"notes.txt"_s) + u":1: предупреждение: "_s),
-             qPrintable(built.output));
-    QVERIFY2(!built.output.contains(u"RCC"_s), qPrintable(built.output));
+    QVERIFY2(built.log().contains(picture(u"notes.txt"_s) + u":1: предупреждение: "_s),
+             qPrintable(built.log()));
+    QVERIFY2(!built.log().contains(u"RCC"_s), qPrintable(built.log()));
 
     QCOMPARE(listPictures(), u"01.jpg 225x137\n"
                              "3.jpg 120x80\n"
@@ -96,7 +75,7 @@ void tst_ContentBuild::embedsThePicturesOfAnyPath()
                              ":/content/pictures/3.jpg loads\n"_s);
 
     const Ran again = build();
-    QVERIFY2(again.output.contains(u"no work to do"_s), qPrintable(again.output));
+    QVERIFY2(again.log().contains(u"no work to do"_s), qPrintable(again.log()));
 }
 
 void tst_ContentBuild::followsChangesOfThePictures()
@@ -108,7 +87,7 @@ void tst_ContentBuild::followsChangesOfThePictures()
     QVERIFY(redrawn.save(picture(u"3.jpg"_s), "JPEG"));
     QVERIFY(QFile::copy(picture(u"01.jpg"_s), picture(u"2.jpg"_s)));
     const Ran built = build();
-    QVERIFY2(built.exitCode == 0, qPrintable(built.output));
+    QVERIFY2(built.exitCode == 0, qPrintable(built.log()));
     QCOMPARE(listPictures(), u"01.jpg 225x137\n"
                              "2.jpg 225x137\n"
                              "3.jpg 100x50\n"
@@ -164,16 +143,16 @@ void tst_ContentBuild::refusesWhatTheChecksRefuse()
     }
 
     const Ran built = build();
-    QVERIFY2(built.exitCode != 0, qPrintable(built.output));
+    QVERIFY2(built.exitCode != 0, qPrintable(built.log()));
     const QString where = fault == Fault::PicturesAFile ? path + u": "_s : path + u":1: "_s;
-    QVERIFY2(built.output.contains(where), qPrintable(built.output));
-    QVERIFY2(!built.output.contains(u"ninja: error"_s) && !built.output.contains(u"RCC"_s),
-             qPrintable(built.output));
+    QVERIFY2(built.log().contains(where), qPrintable(built.log()));
+    QVERIFY2(!built.log().contains(u"ninja: error"_s) && !built.log().contains(u"RCC"_s),
+             qPrintable(built.log()));
 
     mendOnFailure.dismiss();
     mend();
     const Ran mended = build();
-    QVERIFY2(mended.exitCode == 0, qPrintable(mended.output));
+    QVERIFY2(mended.exitCode == 0, qPrintable(mended.log()));
 }
 
 QTEST_GUILESS_MAIN(tst_ContentBuild)

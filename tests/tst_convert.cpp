@@ -1,13 +1,13 @@
+#include "bulgarian.h"
 #include "contentfolder.h"
 #include "files.h"
 #include "giftreader.h"
 #include "giftwriter.h"
+#include "process.h"
 
 #include <QDirIterator>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QtTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -17,24 +17,9 @@ namespace {
 const QString Banks = QStringLiteral(BANKS);
 const QString Fixtures = QStringLiteral(FIXTURES);
 
-struct Ran
-{
-    int exitCode = -1;
-    QString output;
-    QString errors;
-};
-
 Ran izpit(const QStringList &arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(IZPIT), arguments);
-    Ran ran;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return ran;
-    ran.exitCode = process.exitCode();
-    ran.output = QString::fromUtf8(process.readAllStandardOutput());
-    ran.errors = QString::fromUtf8(process.readAllStandardError());
-    return ran;
+    return run(QStringLiteral(IZPIT), arguments);
 }
 
 // Every file below `folder`, by its path there, with its data.
@@ -74,7 +59,6 @@ class tst_Convert : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void writtenGiftReadsBackAsWritten();
     void plainTextWhereItReadsBack();
     void convertRoundTrips_data();
@@ -83,16 +67,7 @@ private slots:
     void convertWritesWholeOrNothing_data();
     void convertWritesWholeOrNothing();
     void buildEmbedsTheConvertedFolder();
-
-private:
-    QTranslator translator;
 };
-
-void tst_Convert::initTestCase()
-{
-    // As izpit reads, in Bulgarian: the default settings rows, true and false.
-    ContentFolder::installTranslator(translator);
-}
 
 void tst_Convert::writtenGiftReadsBackAsWritten()
 {
@@ -278,21 +253,18 @@ void tst_Convert::buildEmbedsTheConvertedFolder()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString bank = Banks + u"/moodle-quiz.xml"_s;
-    QProcess contentc;
-    contentc.start(QStringLiteral(CONTENTC), {bank, dir.filePath(u"bank.cpp"_s)});
-    QVERIFY(contentc.waitForFinished(30000));
-    QCOMPARE(contentc.exitCode(), 1);
-    QVERIFY(QString::fromUtf8(contentc.readAllStandardError())
-                .contains(u"write this test as one with izpit --convert"_s));
+    const Ran refused = run(QStringLiteral(CONTENTC), {bank, dir.filePath(u"bank.cpp"_s)});
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY2(refused.errors.contains(u"write this test as one with izpit --convert"_s),
+             qPrintable(refused.errors));
 
     const QString folder = dir.filePath(u"folder"_s);
     QCOMPARE(izpit({u"--convert"_s, bank, folder}).exitCode, 0);
     const QString qrc = dir.filePath(u"pictures.qrc"_s);
-    contentc.start(QStringLiteral(CONTENTC),
-                   {folder, dir.filePath(u"folder.cpp"_s), u"--resources"_s, qrc,
-                    u"--resource-name"_s, u"pictures"_s});
-    QVERIFY(contentc.waitForFinished(30000));
-    QVERIFY2(contentc.exitCode() == 0, contentc.readAllStandardError().constData());
+    const Ran built =
+        run(QStringLiteral(CONTENTC), {folder, dir.filePath(u"folder.cpp"_s), u"--resources"_s, qrc,
+                                       u"--resource-name"_s, u"pictures"_s});
+    QVERIFY2(built.exitCode == 0, qPrintable(built.errors));
     const QByteArray resources = readFile(qrc);
     for (const char *picture : {"02.jpg", "03.png", "11.jpg"})
         QVERIFY2(resources.contains(picture), resources.constData());

@@ -1,9 +1,7 @@
-#include "contentfolder.h"
 #include "giftreader.h"
+#include "readerfixture.h"
 
 #include <QtTest>
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -12,14 +10,6 @@ const QString Banks = QStringLiteral(BANKS);
 Bank read(const QStringList &lines, QList<Diagnostic> &diagnostics)
 {
     return GiftReader::read(u"q.gift"_s, lines, diagnostics);
-}
-
-QStringList messages(const QList<Diagnostic> &diagnostics)
-{
-    QStringList lines;
-    for (const Diagnostic &d : diagnostics)
-        lines.append(d.toString());
-    return lines;
 }
 
 } // namespace
@@ -127,7 +117,7 @@ void tst_GiftExport::question()
 
     QList<Diagnostic> diagnostics;
     const Bank bank = read(lines, diagnostics);
-    QVERIFY2(diagnostics.isEmpty(), qPrintable(messages(diagnostics).join(u'\n')));
+    QVERIFY2(diagnostics.isEmpty(), qPrintable(diagnosticsOf(diagnostics).join(u'\n')));
     QCOMPARE(bank.questions.size(), 1);
     const BankQuestion &q = bank.questions[0];
     QVERIFY(q.isPlayable());
@@ -234,7 +224,7 @@ void tst_GiftExport::pictureGiftDoesNotCarryIsWarnedOf()
         read({u"::P::[html]<p>Виж <img src\\=\"@@PLUGINFILE@@/a.png\"></p>{=a ~b}"_s}, diagnostics);
     QVERIFY(bank.questions[0].isPlayable());
     QCOMPARE(bank.questions[0].text, u"Виж"_s);
-    QCOMPARE(messages(diagnostics),
+    QCOMPARE(diagnosticsOf(diagnostics),
              QStringList{u"q.gift:1: warning: the question shows a picture that GIFT does not "
                          "carry: it is shown without it; Moodle XML carries the pictures"_s});
 }
@@ -246,9 +236,9 @@ void tst_GiftExport::moodleExportOpensAsItIs()
     // that are left out.
     const QString path = Banks + u"/moodle-export.gift"_s;
     const ContentFolder read(path);
-    QVERIFY2(read.test(), qPrintable(messages(read.diagnostics()).join(u'\n')));
+    QVERIFY2(read.test(), qPrintable(diagnosticsOf(read).join(u'\n')));
     const QString at = path + u':';
-    QCOMPARE(messages(read.diagnostics()),
+    QCOMPARE(diagnosticsOf(read),
              (QStringList{
                  at + u"166: warning: the question shows a picture that GIFT does not carry: it "
                       "is shown without it; Moodle XML carries the pictures"_s,

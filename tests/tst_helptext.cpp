@@ -1,3 +1,4 @@
+#include "bulgarian.h"
 #include "helptext.h"
 
 #include <QtTest>

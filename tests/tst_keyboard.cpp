@@ -10,12 +10,12 @@ Test keyboardContent(QChar navigation = u'1')
 {
     Test test;
     test.questions = {
-        MakeQuestion(u"Въпрос 0"_s, {u"а"_s, u"б"_s, u"в"_s, u"г"_s, u"д"_s}, 1,
+        makeQuestion(u"Въпрос 0"_s, {u"а"_s, u"б"_s, u"в"_s, u"г"_s, u"д"_s}, 1,
                      {u"Обяснение на 0"_s}),
-        MakeQuestion(u"Въпрос 1"_s, {u"п"_s, u"р"_s}, 2, {u"Обяснение на 1"_s}),
-        MakeQuestion(u"Въпрос 2"_s, {u"x"_s, u"y"_s, u"z"_s}, 3, {u"Обяснение на 2"_s}),
+        makeQuestion(u"Въпрос 1"_s, {u"п"_s, u"р"_s}, 2, {u"Обяснение на 1"_s}),
+        makeQuestion(u"Въпрос 2"_s, {u"x"_s, u"y"_s, u"z"_s}, 3, {u"Обяснение на 2"_s}),
     };
-    test.settings = Switches(u'0', u'0', u'1', navigation);
+    test.settings = switches(u'0', u'0', u'1', navigation);
     return test;
 }
 const QList<double> KeyboardDraws = {0, 0, 0, 0};
@@ -201,7 +201,7 @@ void tst_Keyboard::enterPressesTheFocusedButton()
     session.tabTo(session.control(button));
     QTest::keyClick(session.control(button), key, modifiers);
     QCOMPARE(session.slot(), slot);
-    QCOMPARE(session.run().phase() == TestRun::Phase::Review, graded);
+    QCOMPARE(!session.gradeButton()->isEnabled(), graded);
 }
 
 // Keys pressed with the focus in the help box where a click could not act: the
@@ -241,7 +241,7 @@ void tst_Keyboard::keysActOnlyWhereAClickCould()
     const QStringList before = session.state();
     session.press({u"Text1(0)"_s}, key);
     QCOMPARE(session.state(), before);
-    QCOMPARE(session.run().phase() == TestRun::Phase::Review, graded);
+    QCOMPARE(!session.gradeButton()->isEnabled(), graded);
 }
 
 QTEST_MAIN(tst_Keyboard)

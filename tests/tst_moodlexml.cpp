@@ -1,6 +1,6 @@
-#include "contentfolder.h"
 #include "files.h"
 #include "moodlexmlreader.h"
+#include "readerfixture.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -8,29 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace {
 
 const QString Banks = QStringLiteral(BANKS);
-
-QStringList messages(const QList<Diagnostic> &diagnostics)
-{
-    QStringList lines;
-    for (const Diagnostic &d : diagnostics)
-        lines.append(d.toString());
-    return lines;
-}
-
-QByteArray pictureData(QSize size, const char *format)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return buffer.data();
-}
 
 // A multiple-choice question whose text holds `text` (HTML) and its files,
 // and whose answers are `answers` (<answer> elements).
@@ -77,7 +57,7 @@ quint32 crc32(const QByteArray &data)
 // A small PNG whose header says it is width x height pixels.
 QByteArray pngClaiming(quint32 width, quint32 height)
 {
-    QByteArray png = pictureData(QSize(8, 8), "PNG");
+    QByteArray png = picture(QSize(8, 8), "PNG");
     // The width and the height in the header chunk, big-endian, and the
     // chunk's checksum after its 13 bytes.
     for (int b = 0; b < 4; ++b) {
@@ -124,17 +104,16 @@ void tst_MoodleXml::quizExportOpensAsItIs()
 {
     const QString path = Banks + u"/moodle-quiz.xml"_s;
     const ContentFolder read(path);
-    QVERIFY2(read.test(), qPrintable(messages(read.diagnostics()).join(u'\n')));
+    QVERIFY2(read.test(), qPrintable(diagnosticsOf(read).join(u'\n')));
     const QString left = u": warning: %1, which izpit cannot play: it is left out, and the test "
                          "runs with the other questions"_s;
-    QCOMPARE(messages(read.diagnostics()),
-             (QStringList{
-                 path + u":619"_s + left.arg(u"a matching question"_s),
-                 path + u":655"_s + left.arg(u"a short-answer question"_s),
-                 path + u":1107"_s + left.arg(u"an essay question"_s),
-                 path + u":1127"_s + left.arg(u"a numerical question"_s),
-                 path + u":1258"_s + left.arg(u"a multiple-answer question"_s),
-             }));
+    QCOMPARE(diagnosticsOf(read), (QStringList{
+                                      path + u":619"_s + left.arg(u"a matching question"_s),
+                                      path + u":655"_s + left.arg(u"a short-answer question"_s),
+                                      path + u":1107"_s + left.arg(u"an essay question"_s),
+                                      path + u":1127"_s + left.arg(u"a numerical question"_s),
+                                      path + u":1258"_s + left.arg(u"a multiple-answer question"_s),
+                                  }));
 
     const Test &test = *read.test();
     QCOMPARE(test.questions.size(), 22);
@@ -286,7 +265,7 @@ void tst_MoodleXml::externalEntityIsNeverRead()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString secret = dir.filePath(u"secret.png"_s);
-    QVERIFY(writeFile(secret, pictureData(QSize(20, 10), "PNG")));
+    QVERIFY(writeFile(secret, picture(QSize(20, 10), "PNG")));
     const QByteArray url = QUrl::fromLocalFile(secret).toEncoded();
 
     const QString withDtd = dir.filePath(u"dtd.xml"_s);
@@ -294,7 +273,7 @@ void tst_MoodleXml::externalEntityIsNeverRead()
                                    url + "\">]>\n<quiz>&x;</quiz>\n"));
     const ContentFolder dtd(withDtd);
     QVERIFY(!dtd.test());
-    QCOMPARE(messages(dtd.diagnostics()),
+    QCOMPARE(diagnosticsOf(dtd),
              QStringList{withDtd + u":2: a document type declaration (<!DOCTYPE ...>): a question "
                                    "file has none, and it is not read"_s});
 
@@ -307,7 +286,7 @@ void tst_MoodleXml::externalEntityIsNeverRead()
                                QFile::encodeName(dir.path()) + "/\" encoding=\"base64\"></file>\n",
                            2)));
     const ContentFolder read(named);
-    QVERIFY2(read.test(), qPrintable(messages(read.diagnostics()).join(u'\n')));
+    QVERIFY2(read.test(), qPrintable(diagnosticsOf(read).join(u'\n')));
     QVERIFY(read.pictures().isEmpty());
     QVERIFY(read.test()->questions[0].picture.isEmpty());
 }
@@ -319,8 +298,8 @@ void tst_MoodleXml::pictureOfTheText_data()
     QTest::addColumn<QSize>("picture"); // invalid: none
     QTest::addColumn<QString>("warning");
 
-    const QByteArray png = pictureData(QSize(30, 20), "PNG");
-    const QByteArray jpeg = pictureData(QSize(40, 10), "JPEG");
+    const QByteArray png = picture(QSize(30, 20), "PNG");
+    const QByteArray jpeg = picture(QSize(40, 10), "JPEG");
     const QByteArray gif = "GIF89a\x01\x00\x01\x00\x00\x00\x00;";
 
     QTest::newRow("the first the text shows")
@@ -360,12 +339,12 @@ void tst_MoodleXml::pictureOfTheText()
     QVERIFY(writeFile(path, quiz(text, ThreeAnswers, files, 2)));
 
     const ContentFolder read(path);
-    QVERIFY2(read.test(), qPrintable(messages(read.diagnostics()).join(u'\n')));
+    QVERIFY2(read.test(), qPrintable(diagnosticsOf(read).join(u'\n')));
     const QString name = read.test()->questions[0].picture;
     QCOMPARE(name.isEmpty(), !picture.isValid());
     if (picture.isValid())
         QCOMPARE(read.pictures().value(name).size(), picture);
-    const QStringList warnings = messages(read.diagnostics());
+    const QStringList warnings = diagnosticsOf(read);
     QCOMPARE(warnings.size(), warning.isEmpty() ? 0 : 1);
     if (!warning.isEmpty())
         QVERIFY2(warnings[0].endsWith(u"warning: "_s + warning), qPrintable(warnings[0]));
@@ -376,8 +355,8 @@ void tst_MoodleXml::damagedPictureIsRefusedAtItsLine_data()
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QString>("message");
 
-    const QByteArray jpeg = pictureData(QSize(40, 30), "JPEG");
-    const QByteArray png = pictureData(QSize(40, 30), "PNG");
+    const QByteArray jpeg = picture(QSize(40, 30), "JPEG");
+    const QByteArray png = picture(QSize(40, 30), "PNG");
     const QByteArray huge = pngClaiming(60000, 60000);
 
     QTest::newRow("a JPEG cut short") << jpeg.first(jpeg.size() / 2) << u"JPEG"_s;
@@ -401,7 +380,7 @@ void tst_MoodleXml::damagedPictureIsRefusedAtItsLine()
     const ContentFolder read(path);
     QVERIFY(timer.elapsed() < 1000);
     QVERIFY(!read.test());
-    const QStringList errors = messages(read.diagnostics());
+    const QStringList errors = diagnosticsOf(read);
     QVERIFY2(errors.size() >= 1 && errors[0].startsWith(path + u":6: "_s) &&
                  errors[0].contains(message),
              qPrintable(errors.join(u'\n')));
@@ -428,7 +407,7 @@ void tst_MoodleXml::picturesTogetherHaveACap()
     const ContentFolder read(path);
     QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(!read.test());
-    QCOMPARE(messages(read.diagnostics()).last(),
+    QCOMPARE(diagnosticsOf(read).last(),
              path + u":%1: the pictures of the file hold more than 486539264 pixels together, "
                     "the most that 29 pictures of 4096x4096 pixels hold"_s.arg(lastPicture));
 }

@@ -1,26 +1,18 @@
 #include "bankdraw.h"
-#include "contentfolder.h"
+#include "bulgarian.h"
 #include "files.h"
+#include "process.h"
+#include "readerfixture.h"
 #include "windowfixture.h"
 
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QTranslator>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 const QString Banks = QStringLiteral(BANKS);
-
-QStringList messages(const ContentFolder &folder)
-{
-    QStringList lines;
-    for (const Diagnostic &d : folder.diagnostics())
-        lines.append(d.toString());
-    return lines;
-}
 
 // An Aiken bank of n questions: "Въпрос k?" with the choices "k.1" to "k.3",
 // the first correct.
@@ -35,30 +27,7 @@ QByteArray aikenBank(int n)
     return bank;
 }
 
-const QByteArray SixRows = "Настройки - последната цифра\n"
-                           "ЧЕО - фраза от 2 части - 1\n"
-                           "Проверка за Тото - 1\n"
-                           "Моят тест\n"
-                           "Дава описание - 1\n"
-                           "Дава обяснения - 0\n";
-
-struct Ran
-{
-    int exitCode = -1;
-    QString output;
-    QString errors;
-};
-
-Ran izpit(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(IZPIT), arguments);
-    Ran ran;
-    if (process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit)
-        ran = {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-               QString::fromUtf8(process.readAllStandardError())};
-    return ran;
-}
+const QStringList SixRows = settingsRows(u'1', u'1', u"Моят тест"_s, u'1', u'0');
 
 } // namespace
 
@@ -69,7 +38,6 @@ class tst_OpenBank : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void formatIsTheContents_data();
     void formatIsTheContents();
     void settingsBesideTheFileAreUsed();
@@ -78,15 +46,7 @@ private slots:
     void checkSaysWhatARunDraws();
     void bankRunsTwentyOfItsQuestions();
     void reviewShowsEveryFeedback();
-
-private:
-    QTranslator translator;
 };
-
-void tst_OpenBank::initTestCase()
-{
-    ContentFolder::installTranslator(translator);
-}
 
 void tst_OpenBank::formatIsTheContents_data()
 {
@@ -122,7 +82,7 @@ void tst_OpenBank::formatIsTheContents()
     QVERIFY(dir.isValid());
     QVERIFY(writeFile(dir.filePath(name), data));
     const ContentFolder read(dir.filePath(name));
-    QVERIFY2(read.test(), qPrintable(messages(read).join(u'\n')));
+    QVERIFY2(read.test(), qPrintable(diagnosticsOf(read).join(u'\n')));
     QCOMPARE(read.test()->questions[0].text, first);
     QVERIFY(read.folder().isEmpty());
 }
@@ -133,21 +93,21 @@ void tst_OpenBank::settingsBesideTheFileAreUsed()
     QVERIFY(dir.isValid());
     const QString bank = dir.filePath(u"bank.txt"_s);
     QVERIFY(writeFile(bank, aikenBank(5)));
-    QVERIFY(writeFile(dir.filePath(u"settings.txt"_s), SixRows));
+    QVERIFY(writeFile(dir.filePath(u"settings.txt"_s), settingsFile(SixRows)));
     // A pictures folder beside a question file is not its own: not read.
     QVERIFY(QDir(dir.path()).mkdir(u"pictures"_s));
     QVERIFY(writeFile(dir.filePath(u"pictures/01.jpg"_s), "not a picture"));
 
     const ContentFolder read(bank);
-    QVERIFY2(read.test(), qPrintable(messages(read).join(u'\n')));
-    QCOMPARE(read.test()->settings.rows(), QString::fromUtf8(SixRows).split(u'\n').first(6));
+    QVERIFY2(read.test(), qPrintable(diagnosticsOf(read).join(u'\n')));
+    QCOMPARE(read.test()->settings.rows(), SixRows);
     QVERIFY(read.test()->questions[0].picture.isEmpty());
 
-    QVERIFY(writeFile(dir.filePath(u"settings.txt"_s), SixRows.first(SixRows.size() - 20)));
+    QVERIFY(writeFile(dir.filePath(u"settings.txt"_s), settingsFile(SixRows.first(5))));
     const ContentFolder broken(bank);
     QVERIFY(!broken.test());
-    QVERIFY2(messages(broken).value(0).startsWith(dir.filePath(u"settings.txt:6: "_s)),
-             qPrintable(messages(broken).join(u'\n')));
+    QVERIFY2(diagnosticsOf(broken).value(0).startsWith(dir.filePath(u"settings.txt:6: "_s)),
+             qPrintable(diagnosticsOf(broken).join(u'\n')));
 }
 
 void tst_OpenBank::folderWithoutSettingsGetsTheDefaults()
@@ -160,7 +120,7 @@ void tst_OpenBank::folderWithoutSettingsGetsTheDefaults()
     QVERIFY(QFile::copy(QStringLiteral(FIXTURES) + u"/good/pictures/01.jpg"_s,
                         folder + u"/pictures/02.jpg"_s));
     const ContentFolder read(folder);
-    QVERIFY2(read.test(), qPrintable(messages(read).join(u'\n')));
+    QVERIFY2(read.test(), qPrintable(diagnosticsOf(read).join(u'\n')));
     // No phrase line, no control question; explanations and the review's
     // own Next and Back; the folder's name for a title.
     QCOMPARE(read.test()->settings.rows(),
@@ -190,15 +150,6 @@ void tst_OpenBank::checkSaysWhatARunDraws_data()
     QTest::newRow("a count for a test that fits a run")
         << QStringList{u"--questions=5"_s, u"--check"_s, xml} << 0
         << u"Тестът има 22 въпроса; всяко пускане изтегля 5 от тях.\n"_s << xml;
-    QTest::newRow("a count too small")
-        << QStringList{u"--questions"_s, u"2"_s, u"BANK"_s} << 2 << QString()
-        << u"izpit: --questions иска брой от 3 до 29, а не „2“."_s;
-    QTest::newRow("a count that is no number")
-        << QStringList{u"--questions"_s, u"all"_s, u"--check"_s, u"BANK"_s} << 2 << QString()
-        << u"izpit: --questions иска брой"_s;
-    QTest::newRow("--convert with no folder to write")
-        << QStringList{u"--convert"_s, u"BANK"_s} << 2 << QString()
-        << u"izpit: --convert иска тест и папката"_s;
 }
 
 void tst_OpenBank::checkSaysWhatARunDraws()
@@ -214,7 +165,7 @@ void tst_OpenBank::checkSaysWhatARunDraws()
     QVERIFY(writeFile(bank, aikenBank(40)));
     arguments.replaceInStrings(u"BANK"_s, bank);
 
-    const Ran ran = izpit(arguments);
+    const Ran ran = run(QStringLiteral(IZPIT), arguments);
     QCOMPARE(ran.exitCode, exitCode);
     QCOMPARE(ran.output, output);
     if (errors.isEmpty())

@@ -1,5 +1,6 @@
 #include "contentfolder.h"
 #include "files.h"
+#include "process.h"
 #include "refusalbox.h"
 #include "windowfixture.h"
 
@@ -15,30 +16,14 @@ namespace {
 const QString Fixtures = QStringLiteral(FIXTURES);
 const QString Shipped = QStringLiteral(SHIPPED);
 
-// izpit with the given arguments and no display of any kind.
-struct Ran
-{
-    bool finished = false;
-    int exitCode = -1;
-    QString output;
-    QString errors;
-};
-
+// izpit with the given arguments and no display of any kind, as a script or
+// a machine without one runs it.
 Ran runWithoutDisplay(const QStringList &arguments)
 {
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString &name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
         environment.remove(name);
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(IZPIT), arguments);
-    Ran result;
-    result.finished =
-        process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit;
-    result.exitCode = process.exitCode();
-    result.output = QString::fromUtf8(process.readAllStandardOutput());
-    result.errors = QString::fromUtf8(process.readAllStandardError());
-    return result;
+    return run(QStringLiteral(IZPIT), arguments, 30000, environment);
 }
 
 } // namespace

@@ -11,13 +11,13 @@ Test displayContent()
 {
     Test test;
     test.questions = {
-        MakeQuestion(u"Въпрос с картина"_s, {u"а"_s, u"б"_s, u"в"_s, u"г"_s}, 4, {},
+        makeQuestion(u"Въпрос с картина"_s, {u"а"_s, u"б"_s, u"в"_s, u"г"_s}, 4, {},
                      u":/test/pictures/01.jpg"_s),
-        MakeQuestion(u"Въпрос с два отговора"_s, {u"да"_s, u"не"_s}, 1),
-        MakeQuestion(u"Верният текст е два пъти"_s, {u"п"_s, u"р"_s, u"с"_s, u"р"_s}, 2, {},
+        makeQuestion(u"Въпрос с два отговора"_s, {u"да"_s, u"не"_s}, 1),
+        makeQuestion(u"Верният текст е два пъти"_s, {u"п"_s, u"р"_s, u"с"_s, u"р"_s}, 2, {},
                      u":/test/pictures/3.jpg"_s),
     };
-    test.settings = Switches(u'0', u'0');
+    test.settings = switches(u'0', u'0');
     return test;
 }
 const QList<double> DisplayDraws = {0.0, 0.013, 0.0, 0.0};
@@ -45,7 +45,7 @@ private slots:
 
 void tst_QuestionDisplay::window()
 {
-    Session session(Numbered(3), {0.1, 0, 0, 0, 0});
+    Session session(numbered(3), {0.1, 0, 0, 0, 0});
     TestWindow &window = session.window;
 
     QCOMPARE(window.centralWidget()->size(), QSize(727, 463));
@@ -61,9 +61,13 @@ void tst_QuestionDisplay::window()
         QVERIFY(!flags.testFlag(button));
 
     QVERIFY(window.windowTitle().startsWith(u"www.izpit.example"_s));
+    // The font the controls got, which the fit checks measure with: Times New
+    // Roman, or Liberation Serif, its metric twin that Debian installs for it.
     for (QWidget *control : window.centralWidget()->findChildren<QWidget *>()) {
-        QCOMPARE(control->font().family(), u"Times New Roman"_s);
-        QCOMPARE(control->font().pointSize(), 12);
+        const QFontInfo font(control->font());
+        QVERIFY2(QStringList({u"Times New Roman"_s, u"Liberation Serif"_s}).contains(font.family()),
+                 qPrintable(font.family()));
+        QCOMPARE(font.pointSize(), 12);
     }
 
     const QList<QAction *> menu = window.menuBar()->actions();
@@ -113,7 +117,6 @@ void tst_QuestionDisplay::controls_data()
     row("Label1(1)", {7560, 4395, 3135, 285}, u"Резултат: "_s, 0x0080C0FF, true);
     row("Picture2", {120, 4800, 3375, 2055}, QString(), 0x00FFC0C0, true);
     row("Text1(0)", {3600, 4800, 7215, 2055}, QString(), -1, true);
-    row("Text1(1)", {4200, 6360, 6735, 1815}, QString(), -1, false);
 }
 
 // Every control in its place, with its caption, colour and visibility at the
@@ -127,7 +130,7 @@ void tst_QuestionDisplay::controls()
     QFETCH(int, colour);
     QFETCH(bool, visible);
 
-    Session session(Numbered(3), {0.1, 0, 0, 0, 0});
+    Session session(numbered(3), {0.1, 0, 0, 0, 0});
     QWidget *control = session.window.findChild<QWidget *>(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
@@ -144,7 +147,7 @@ void tst_QuestionDisplay::controls()
 
 void tst_QuestionDisplay::stateAtStart()
 {
-    Session session(Numbered(3), {0.1, 0, 0, 0, 0});
+    Session session(numbered(3), {0.1, 0, 0, 0, 0});
     TestWindow &window = session.window;
 
     QCOMPARE(session.slot(), 0);
@@ -157,7 +160,7 @@ void tst_QuestionDisplay::stateAtStart()
         QVERIFY(box->isReadOnly());
         QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < Test::MaxChoices; ++i) {
         QCOMPARE(session.option(i)->parentWidget(), session.control(u"Frame1"_s));
         QVERIFY(session.option(i)->isEnabled());
     }
@@ -178,7 +181,7 @@ void tst_QuestionDisplay::phraseLineAtStart()
     QFETCH(QChar, phrase);
     QFETCH(bool, visible);
 
-    Session session(Numbered(3, Switches(phrase)), {0.1, 0, 0, 0, 0});
+    Session session(numbered(3, switches(phrase)), {0.1, 0, 0, 0, 0});
     QCOMPARE(session.phraseLine()->isVisible(), visible);
     QCOMPARE(session.phraseLine()->text(), QString());
     session.next();
@@ -187,7 +190,7 @@ void tst_QuestionDisplay::phraseLineAtStart()
 
 void tst_QuestionDisplay::tabOrder()
 {
-    Session session(Numbered(3, Switches(), 5), {0.1, 0, 0, 0, 0});
+    Session session(numbered(3, switches(), Test::MaxChoices), {0.1, 0, 0, 0, 0});
     QList<QWidget *> expected;
     for (const char *name :
          {"Text1(0)",    "Text2(0)",    "Text2(1)",    "Text2(2)",    "Text2(3)",
@@ -255,7 +258,7 @@ void tst_QuestionDisplay::slotsOfTheTest()
     QCOMPARE(session.slot(), slot);
     QCOMPARE(session.questionBox()->text(), question);
     QCOMPARE(session.shownChoices(), choices);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < Test::MaxChoices; ++i) {
         QCOMPARE(session.option(i)->isVisible(), i < choices.size());
         QCOMPARE(session.answerBox(i)->isVisible(), i < choices.size());
     }
@@ -283,7 +286,7 @@ void tst_QuestionDisplay::correctPositionOnlyForShownSlots()
 void tst_QuestionDisplay::controlQuestionSharesThePicture()
 {
     // N = 4 and Stride 3: slot 0 shows the control question, slot 3 question 0.
-    Test test = Numbered(3);
+    Test test = numbered(3);
     test.questions[0].picture = u":/test/pictures/01.jpg"_s;
     Session session(test, {0.1, 0, 0, 0, 0});
     QCOMPARE(session.slotRecord(0).question, 3);
@@ -303,7 +306,7 @@ void tst_QuestionDisplay::controlQuestionSharesThePicture()
 void tst_QuestionDisplay::labelsShowTheirTextAsWritten()
 {
     const QString title = u"Тест <b>1</b> &amp; още"_s;
-    Test test = Numbered(3);
+    Test test = numbered(3);
     QStringList rows = test.settings.rows();
     rows[3] = title;
     test.settings = Settings(rows);

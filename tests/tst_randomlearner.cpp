@@ -37,7 +37,7 @@ public:
         case 2: {
             // Any option button the learner can see, enabled or not.
             QList<int> visible;
-            for (int i = 0; i < 5; ++i) {
+            for (int i = 0; i < Test::MaxChoices; ++i) {
                 if (session.option(i)->isVisible())
                     visible.append(i);
             }
@@ -70,7 +70,7 @@ public:
             return QKeySequence(key).toString();
         }
         default:
-            QTest::keyClick(&session.window, Qt::Key(Qt::Key_1 + random.bounded(5)));
+            QTest::keyClick(&session.window, Qt::Key(Qt::Key_1 + random.bounded(Test::MaxChoices)));
             return u"digit"_s;
         }
     }
@@ -107,7 +107,7 @@ public:
             return u"the counter reads %1"_s.arg(session.counter());
 
         const Slot &current = run.slotAt(run.currentSlot());
-        const bool review = run.phase() == TestRun::Phase::Review;
+        const bool review = !session.gradeButton()->isEnabled();
         const bool green =
             review ? current.verdict == Verdict::Right : current.chosenOption.has_value();
         if (session.strip() != fromBgr(green ? Colour::Green : Colour::Red))
@@ -138,7 +138,7 @@ public:
 // Tests at the edges of what a run holds.
 Test fixture(int questions, QChar control, int choices)
 {
-    return Numbered(questions, Switches(u'1', control, u'1', u'1'), choices);
+    return numbered(questions, switches(u'1', control, u'1', u'1'), choices);
 }
 
 } // namespace
@@ -155,7 +155,7 @@ private slots:
 void tst_RandomLearner::learner_data()
 {
     QTest::addColumn<Test>("test");
-    QTest::newRow("the shipped test") << BuiltinTest();
+    QTest::newRow("the shipped test") << builtinTest();
     QTest::newRow("3 questions with the control question, 2 choices") << fixture(2, u'1', 2);
     QTest::newRow("3 questions, 5 choices") << fixture(3, u'0', 5);
     QTest::newRow("29 questions with the control question") << fixture(28, u'1', 5);

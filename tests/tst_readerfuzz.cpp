@@ -1,6 +1,7 @@
 #include "bankdraw.h"
 #include "contentfolder.h"
 #include "files.h"
+#include "settingsrows.h"
 #include "testrun.h"
 
 #include <QDir>
@@ -144,11 +145,12 @@ public:
 // Six settings rows with random switches.
 QByteArray settingsRows(Mutator &m)
 {
-    QByteArray rows = "Настройки - последната цифра\n";
-    for (const char *row : {"ЧЕО - фраза от 2 части - ", "Проверка за Тото - ", "Заглавие ",
-                            "Дава описание - ", "Дава обяснения - "})
-        rows += QByteArray(row) + char('0' + (m.below(4) ? m.below(2) : m.below(10))) + '\n';
-    return rows;
+    // Drawn in turn: the arguments of a call are evaluated in no fixed order.
+    QChar digits[5];
+    for (QChar &digit : digits)
+        digit = QChar(u'0' + (m.below(4) ? m.below(2) : m.below(10)));
+    return settingsFile(
+        settingsRows(digits[0], digits[1], u"Заглавие "_s + digits[2], digits[3], digits[4]));
 }
 
 // The number of lines the reader finds in a text file, whatever its line ends.

@@ -23,7 +23,7 @@ void answerAndGrade(Session &session, const QString &pattern)
 QString optionColours(const Session &session)
 {
     QString colours;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < Test::MaxChoices; ++i) {
         if (!session.option(i)->isVisible())
             continue;
         const QColor colour = backColour(session.option(i));
@@ -42,12 +42,12 @@ Test reviewContent(QChar explanations = u'1')
 {
     Test test;
     test.questions = {
-        MakeQuestion(u"Въпрос 0"_s, {u"а"_s, u"б"_s, u"в"_s, u"г"_s}, 1,
+        makeQuestion(u"Въпрос 0"_s, {u"а"_s, u"б"_s, u"в"_s, u"г"_s}, 1,
                      {u"Първи ред"_s, u"Втори ред"_s}),
-        MakeQuestion(u"Въпрос 1"_s, {u"п"_s, u"р"_s, u"с"_s, u"р"_s}, 2, {u"Обяснение на 1"_s}),
+        makeQuestion(u"Въпрос 1"_s, {u"п"_s, u"р"_s, u"с"_s, u"р"_s}, 2, {u"Обяснение на 1"_s}),
         {u"Въпрос 2"_s, {u"x"_s, u"y"_s}, u"z"_s, {}, {}},
     };
-    test.settings = Switches(u'1', u'0', explanations, u'1');
+    test.settings = switches(u'1', u'0', explanations, u'1');
     return test;
 }
 const QList<double> ReviewDraws = {0, 0, 0, 0};
@@ -113,7 +113,7 @@ void tst_Review::score()
     QFETCH(QString, answers);
     QFETCH(QString, label);
 
-    Session session(Numbered(questions, Switches(u'0', control)), draws);
+    Session session(numbered(questions, switches(u'0', control)), draws);
     answerAndGrade(session, answers);
     QCOMPARE(session.scoreLabel()->text(), label);
     QCOMPARE(session.slot(), 0);
@@ -160,8 +160,8 @@ void tst_Review::consistencyVerdict()
     QFETCH(QString, caption);
     QFETCH(bool, shown);
 
-    Test test = Numbered(3, Switches(u'0', control));
-    test.questions[0] = MakeQuestion(u"Вярно ли е?"_s, {u"Да"_s, u"да"_s, u"Не"_s, u"не"_s}, 1);
+    Test test = numbered(3, switches(u'0', control));
+    test.questions[0] = makeQuestion(u"Вярно ли е?"_s, {u"Да"_s, u"да"_s, u"Не"_s, u"не"_s}, 1);
     Session session(test, draws);
     QVERIFY(!session.verdictLabel()->isVisible());
     for (const QString &answer : answers) {
@@ -255,7 +255,7 @@ void tst_Review::gradingLocksTheTest()
     QVERIFY(!session.gradeButton()->isEnabled());
     QVERIFY(!session.nextButton()->isVisible());
     QVERIFY(!session.backButton()->isVisible());
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < Test::MaxChoices; ++i)
         QVERIFY(!session.option(i)->isEnabled());
     QCOMPARE(session.scoreLabel()->text(), u"Резултат: 1/3 = 33%"_s);
 
@@ -293,7 +293,7 @@ void tst_Review::reviewNavigation()
     QFETCH(QChar, navigation);
     QFETCH(bool, shown);
 
-    Session session(Numbered(3, Switches(u'0', u'0', u'1', navigation)), {0, 0, 0, 0});
+    Session session(numbered(3, switches(u'0', u'0', u'1', navigation)), {0, 0, 0, 0});
     session.next();
     session.grade();
     QCOMPARE(session.reviewNextButton()->isVisible(), shown);
@@ -358,7 +358,7 @@ void tst_Review::exitEndsTheProgram()
     QFETCH(bool, closeRequest);
 
     // Slot 0 holds the control question, which explains as question 0 does.
-    Session session(Numbered(3, Switches(u'0', u'1', u'1', u'1')), {0.1, 0, 0, 0, 0});
+    Session session(numbered(3, switches(u'0', u'1', u'1', u'1')), {0.1, 0, 0, 0, 0});
     session.choose(0);
     if (graded) {
         session.grade();

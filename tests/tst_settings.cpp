@@ -1,4 +1,5 @@
 #include "settings.h"
+#include "settingsrows.h"
 
 #include <QtTest>
 
@@ -70,9 +71,7 @@ void tst_Settings::switches()
     QFETCH(bool, reviewNavigation);
 
     const QString title = u"МОРВ по Геометрия - Еднакви триъгълници "_s + last;
-    const Settings settings({u"Настройки - последната цифра"_s,
-                             u"ЧЕО - фраза от 2 части - "_s + last, u"Проверка за Тото - "_s + last,
-                             title, u"Дава описание - "_s + last, u"Дава обяснения - "_s + last});
+    const Settings settings(settingsRows(last, last, title, last, last));
     QCOMPARE(settings.phraseMode(), phraseMode);
     QCOMPARE(settings.appendsControlQuestion(), controlQuestion);
     QCOMPARE(settings.showsConsistencyVerdict(), verdictShown);

@@ -28,7 +28,7 @@ private:
 
 void tst_ShippedContent::initTestCase()
 {
-    content = BuiltinTest();
+    content = builtinTest();
     QCOMPARE(content.questions.size(), 20);
 }
 
@@ -93,22 +93,22 @@ void tst_ShippedContent::settingsRows()
 // The measure itself: what needs a box's scroll bar does not fit.
 void tst_ShippedContent::fitMeasure_data()
 {
-    QTest::addColumn<QString>("box");
+    QTest::addColumn<Place>("box");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("fits");
 
-    QTest::newRow("two short lines in an answer box") << u"Text2(1)"_s << u"Три\nстрани"_s << true;
-    QTest::newRow("three lines in an answer box") << u"Text2(1)"_s << u"а\nб\nв"_s << false;
+    QTest::newRow("two short lines in an answer box") << answerBox(0) << u"Три\nстрани"_s << true;
+    QTest::newRow("three lines in an answer box") << answerBox(0) << u"а\nб\nв"_s << false;
     QTest::newRow("a long choice wraps past two lines")
-        << u"Text2(1)"_s << u"Две страни и ъгълът между тях съответно равни"_s << false;
-    QTest::newRow("a word in the narrow fifth box") << u"Text2(5)"_s << u"5"_s << true;
+        << answerBox(0) << u"Две страни и ъгълът между тях съответно равни"_s << false;
+    QTest::newRow("a word in the narrow fifth box") << answerBox(4) << u"5"_s << true;
     QTest::newRow("a phrase in the narrow fifth box")
-        << u"Text2(5)"_s << u"Не може да се определи"_s << false;
+        << answerBox(4) << u"Не може да се определи"_s << false;
 }
 
 void tst_ShippedContent::fitMeasure()
 {
-    QFETCH(QString, box);
+    QFETCH(Place, box);
     QFETCH(QString, text);
     QFETCH(bool, fits);
     QCOMPARE(fitsInBox(text, box), fits);
@@ -118,20 +118,20 @@ void tst_ShippedContent::fitMeasure()
 // answer box, in the window's font, with no need to scroll.
 void tst_ShippedContent::textsFitTheirBoxes_data()
 {
-    QTest::addColumn<QString>("box");
+    QTest::addColumn<Place>("box");
     QTest::addColumn<QString>("text");
     for (int q = 0; q < content.questions.size(); ++q) {
         const Question &question = content.questions[q];
-        QTest::addRow("question %d", q) << u"Text2(0)"_s << question.text;
+        QTest::addRow("question %d", q) << Place::QuestionBox << question.text;
         for (int c = 0; c < question.choices.size(); ++c)
             QTest::addRow("question %d, choice %d", q, c + 1)
-                << u"Text2(1)"_s << question.choices[c];
+                << answerBox(0) << question.choices[c];
     }
 }
 
 void tst_ShippedContent::textsFitTheirBoxes()
 {
-    QFETCH(QString, box);
+    QFETCH(Place, box);
     QFETCH(QString, text);
     QVERIFY2(fitsInBox(text, box), qPrintable(text));
 }

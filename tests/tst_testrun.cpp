@@ -84,7 +84,7 @@ void tst_TestRun::drawStrideEndsOnAPrimeNotDividingN()
             primesBelowN.append(prime);
     }
     QCOMPARE(strideCandidates(N), primesBelowN);
-    const int stride = drawStride(N, Draws(QList<double>{firstDraw} + everyRow(2)));
+    const int stride = drawStride(N, givenDraws(QList<double>{firstDraw} + everyRow(2)));
     QVERIFY(primesBelowN.contains(stride));
     QVERIFY(N % stride != 0);
 }
@@ -109,7 +109,7 @@ void tst_TestRun::strideDraws()
     QFETCH(QList<double>, draws);
     QFETCH(int, stride);
 
-    QCOMPARE(drawStride(N, Draws(draws)), stride);
+    QCOMPARE(drawStride(N, givenDraws(draws)), stride);
 }
 
 void tst_TestRun::answerOrderDraws_data()
@@ -134,7 +134,7 @@ void tst_TestRun::answerOrderDraws()
     QFETCH(double, r);
     QFETCH(QString, order);
 
-    QCOMPARE(drawAnswerOrder(choices, Draws({r})), ::order(order));
+    QCOMPARE(drawAnswerOrder(choices, givenDraws({r})), ::order(order));
 }
 
 void tst_TestRun::answerOrdersAreTheLexicographicTable_data()
@@ -162,7 +162,7 @@ void tst_TestRun::answerOrdersAreTheLexicographicTable()
 
     QList<QList<int>> table;
     for (int k = 0; k < rows; ++k)
-        table.append(drawAnswerOrder(n, Draws({k / 1000.0})));
+        table.append(drawAnswerOrder(n, givenDraws({k / 1000.0})));
     QCOMPARE(table.first(), order(first));
     QCOMPARE(table.last(), order(last));
     for (int k = 1; k < rows; ++k) {
@@ -172,7 +172,7 @@ void tst_TestRun::answerOrdersAreTheLexicographicTable()
         QCOMPARE(sorted, order(first));
     }
     // Row n! is row 0 again.
-    QCOMPARE(drawAnswerOrder(n, Draws({rows / 1000.0})), order(first));
+    QCOMPARE(drawAnswerOrder(n, givenDraws({rows / 1000.0})), order(first));
     if (n == 3) {
         QList<QList<int>> expected;
         for (QStringView digits : {u"123", u"132", u"213", u"231", u"312", u"321"})
@@ -183,7 +183,7 @@ void tst_TestRun::answerOrdersAreTheLexicographicTable()
 
 void tst_TestRun::drawsComeStrideFirstThenByQuestion()
 {
-    const TestRun run(Numbered(3, Switches(u'0', u'0')), Draws({0.0, 0.25, 0.5, 0.9999}));
+    const TestRun run(numbered(3, switches(u'0', u'0')), givenDraws({0.0, 0.25, 0.5, 0.9999}));
 
     QCOMPARE(run.stride(), 2);
     QCOMPARE(run.answerOrder(0), order(u"2413"));
@@ -216,20 +216,19 @@ void tst_TestRun::slotOrders()
     QFETCH(double, strideDraw);
     QFETCH(QList<int>, order);
 
-    const TestRun run(Numbered(questions),
-                      Draws(QList<double>{strideDraw} + QList<double>(questions + 1, 0.0)));
+    const TestRun run(numbered(questions),
+                      givenDraws(QList<double>{strideDraw} + QList<double>(questions + 1, 0.0)));
     QCOMPARE(slotQuestions(run), order);
 }
 
 void tst_TestRun::stateRightAfterStartUp()
 {
-    const TestRun run(Numbered(20), Draws(QList<double>{0.25} + QList<double>(21, 0.5)));
+    const TestRun run(numbered(20), givenDraws(QList<double>{0.25} + QList<double>(21, 0.5)));
 
     const int N = 21;
     QCOMPARE(run.questionCount(), N);
     QCOMPARE(run.currentSlot(), 0);
     QCOMPARE(run.answeredCount(), 0);
-    QCOMPARE(run.phase(), TestRun::Phase::Test);
     QCOMPARE(run.lastChoice(), std::nullopt);
     for (int s = 0; s < N; ++s) {
         QCOMPARE(run.slotAt(s).chosenOption, std::nullopt);
@@ -247,10 +246,10 @@ void tst_TestRun::stateRightAfterStartUp()
 
 void tst_TestRun::controlQuestion()
 {
-    Test test = Numbered(20);
+    Test test = numbered(20);
     test.questions[0].picture = u":/first.jpg"_s;
     test.questions[19].picture = u":/last.jpg"_s;
-    const TestRun run(test, Draws(QList<double>{0.75} + QList<double>(21, 0.0)));
+    const TestRun run(test, givenDraws(QList<double>{0.75} + QList<double>(21, 0.0)));
 
     QCOMPARE(run.questionCount(), 21);
     const Question &control = run.question(20);
@@ -275,8 +274,8 @@ void tst_TestRun::noControlQuestion()
 {
     QFETCH(QChar, control);
 
-    const Test test = Numbered(20, Switches(u'0', control));
-    const TestRun run(test, Draws(QList<double>{0.5} + QList<double>(20, 0.0)));
+    const Test test = numbered(20, switches(u'0', control));
+    const TestRun run(test, givenDraws(QList<double>{0.5} + QList<double>(20, 0.0)));
 
     QCOMPARE(run.questionCount(), 20);
     QCOMPARE(run.question(19).text, test.questions[19].text);
@@ -308,15 +307,15 @@ void tst_TestRun::limits()
     QFETCH(int, choices);
     QFETCH(QString, fault);
 
-    const Test test = Numbered(questions, Switches(u'0', control), choices);
+    const Test test = numbered(questions, switches(u'0', control), choices);
     QVERIFY(TestRun::limitFault(test).contains(fault));
     QCOMPARE(TestRun::limitFault(test).isEmpty(), fault.isEmpty());
     if (fault.isEmpty()) {
-        const TestRun run(test, Draws(QList<double>(questions + 2, 0.5)));
+        const TestRun run(test, givenDraws(QList<double>(questions + 2, 0.5)));
         QCOMPARE(run.questionCount(), test.runQuestionCount());
     } else {
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                                 TestRun(test, Draws({}))); // no draw is taken
+                                 TestRun(test, givenDraws({}))); // no draw is taken
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bulgarian.h"
 #include "colours.h"
 #include "fixture.h"
 #include "ovalbar.h"
@@ -21,7 +22,7 @@ class Session
 {
 public:
     Session(const Test &test, const QList<double> &draws, PictureBook pictures = {})
-        : Session(test, Draws(draws), std::move(pictures))
+        : Session(test, givenDraws(draws), std::move(pictures))
     {
     }
     Session(const Test &test, const RandomSource &random, PictureBook pictures = {})
@@ -95,7 +96,7 @@ public:
     // Chooses, on the slot on screen, the option that shows `text`.
     void chooseText(const QString &text)
     {
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < Test::MaxChoices; ++i) {
             if (option(i)->isVisible() && answerBox(i)->text() == text)
                 return choose(i);
         }
@@ -106,7 +107,7 @@ public:
     QStringList shownChoices() const
     {
         QStringList texts;
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < Test::MaxChoices; ++i) {
             if (answerBox(i)->isVisible())
                 texts.append(answerBox(i)->text());
         }
@@ -116,7 +117,7 @@ public:
     // The index of the checked option button, or -1.
     int checkedOption() const
     {
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < Test::MaxChoices; ++i) {
             if (option(i)->isChecked())
                 return i;
         }

@@ -10,13 +10,13 @@
 #include "buildfiles.h"
 #include "contentfolder.h"
 #include "cppwriter.h"
+#include "translation.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTranslator>
 
 #include <algorithm>
 #include <cstdio>
@@ -80,12 +80,10 @@ int main(int argc, char *argv[])
         parser.showHelp(2);
 
     // The messages read as izpit --check prints them.
-    QTranslator translator;
-    ContentFolder::installTranslator(translator);
+    installTranslations(&app);
 
     const ContentFolder folder(args[0]);
-    for (const Diagnostic &diagnostic : folder.diagnostics())
-        std::fprintf(stderr, "%s\n", qPrintable(diagnostic.toString()));
+    printDiagnostics(folder.diagnostics());
     if (!folder.test())
         return 1;
     // The build embeds the files of the folder's pictures/; a question file

@@ -47,7 +47,7 @@ QByteArray CppWriter::write(const Test &test, const QString &resourceName)
                      "#include \"test.h\"\n\n"
                      "#include <QtGlobal>\n\n"
                      "using namespace Qt::Literals::StringLiterals;\n\n"
-                     "Test BuiltinTest()\n{\n";
+                     "Test builtinTest()\n{\n";
     if (!resourceName.isEmpty()) {
         // From a static library the linker takes only what is named, and
         // nothing names the pictures' resource but this.

@@ -87,6 +87,64 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Показва тази помощ.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Показва версията.</translation>
+    </message>
+    <message>
+        <source>A test with one right answer. Without TEST it shows the built-in test.</source>
+        <translation>Тест с един верен отговор. Без ТЕСТ показва вградения тест.</translation>
+    </message>
+    <message>
+        <source>Checks TEST without opening it: every error and every warning comes out as “file:line: message”; the exit code is 0 when the test can run, and 1 when it cannot.</source>
+        <translation>Проверява ТЕСТ, без да го отваря: всяка грешка и всяко предупреждение излизат като „файл:ред: съобщение“; изходният код е 0, когато тестът може да се проведе, и 1, когато не може.</translation>
+    </message>
+    <message>
+        <source>Writes TEST as the test folder FOLDER (questions.gift, settings.txt, pictures/), for a text editor to go on with.</source>
+        <translation>Записва ТЕСТ като папка с тест ПАПКА (questions.gift, settings.txt, pictures/), която може да се редактира с текстов редактор.</translation>
+    </message>
+    <message>
+        <source>How many questions each run draws from a question bank (%1 to %2; without the option: %3, when the bank has more questions than one run holds).</source>
+        <translation>Колко въпроса да изтегля всяко пускане от банка с въпроси (от %1 до %2; без опцията: %3, когато банката има повече въпроси, отколкото събира едно пускане).</translation>
+    </message>
+    <message>
+        <source>TEST</source>
+        <translation>ТЕСТ</translation>
+    </message>
+    <message>
+        <source>A folder with a test (questions.gift, settings.txt, pictures/), the file questions.gift in it, or a file of questions: GIFT, Moodle XML or Aiken.</source>
+        <translation>Папка с тест (questions.gift, settings.txt, pictures/), файлът questions.gift в нея или файл с въпроси: GIFT, Moodle XML или Aiken.</translation>
+    </message>
+    <message>
+        <source>[TEST]</source>
+        <translation>[ТЕСТ]</translation>
+    </message>
+    <message>
+        <source>--convert wants a test and the folder to write it to.</source>
+        <translation>--convert иска тест и папката, в която да го запише.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tests given; only one is opened.</source>
+        <translation>
+            <numerusform>Даден е %n тест; отваря се само един.</numerusform>
+            <numerusform>Дадени са %n теста; отваря се само един.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--check wants the test to check.</source>
+        <translation>--check иска теста, който да провери.</translation>
+    </message>
+    <message>
+        <source>--questions wants a number from %1 to %2, not “%3”.</source>
+        <translation>--questions иска брой от %1 до %2, а не „%3“.</translation>
+    </message>
+</context>
+<context>
     <name>ContentFolder</name>
     <message>
         <source>a symbolic link: a test folder is read from its own files only</source>
@@ -218,16 +276,16 @@
         <translation>картината е по-голяма от границата от %1 байта</translation>
     </message>
     <message>
+        <source>the pictures of the file hold more than %1 pixels together, the most that %2 pictures of %3x%3 pixels hold</source>
+        <translation>картините във файла имат заедно повече от %1 пиксела, колкото най-много имат %2 картини от %3x%3 пиксела</translation>
+    </message>
+    <message>
         <source>not a readable %1 picture</source>
         <translation>не е четима картина %1</translation>
     </message>
     <message>
         <source>the picture is cut short: its %1 data ends before the end of the picture</source>
         <translation>картината е отрязана: данните ѝ %1 свършват преди края на картината</translation>
-    </message>
-    <message>
-        <source>the pictures of the file hold more than %1 pixels together, the most that %2 pictures of %3x%3 pixels hold</source>
-        <translation>картините във файла имат заедно повече от %1 пиксела, колкото най-много имат %2 картини от %3x%3 пиксела</translation>
     </message>
 </context>
 <context>
@@ -307,6 +365,10 @@
         <translation>втори блок с отговори: два въпроса се разделят с празен ред</translation>
     </message>
     <message>
+        <source>the question shows a picture that GIFT does not carry: it is shown without it; Moodle XML carries the pictures</source>
+        <translation>въпросът показва картина, която GIFT не пренася: показва се без нея; Moodle XML пренася картините</translation>
+    </message>
+    <message>
         <source>an essay question (an empty answer block)</source>
         <translation>въпрос за есе (празен блок с отговори)</translation>
     </message>
@@ -326,9 +388,60 @@
         <source>a question with a picture for a choice</source>
         <translation>въпрос с картина вместо отговор</translation>
     </message>
+</context>
+<context>
+    <name>HelpText</name>
     <message>
-        <source>the question shows a picture that GIFT does not carry: it is shown without it; Moodle XML carries the pictures</source>
-        <translation>въпросът показва картина, която GIFT не пренася: показва се без нея; Moodle XML пренася картините</translation>
+        <source>This is a multiple-choice test: every question has exactly one right answer. Every start changes the order of the questions and of the answers.</source>
+        <translation>Това е тест с избираем отговор: всеки въпрос има точно един верен отговор. При всяко стартиране редът на въпросите и на отговорите се променя.</translation>
+    </message>
+    <message>
+        <source>Every question has 2 to 5 answers and may have a picture. Above the “Grade” button the upper of the two bars shows how far the test has got, and the lower one, together with the “Answers given” counter, how many questions have been answered.</source>
+        <translation>Всеки въпрос има от 2 до 5 отговора и може да има картина. Над бутона „Оценяване“ горната от двете ленти показва докъде е стигнат тестът, а долната заедно с брояча „Въведени отговори“ – на колко въпроса е отговорено.</translation>
+    </message>
+    <message>
+        <source>The window from top to bottom: the “Next” and “Back” buttons for the next and the previous question; the text of the question; the answers, under each of them a button to choose it (“Answer A”, “Answer B” …), which is chosen with a click.</source>
+        <translation>Прозорецът отгоре надолу: бутоните „Напред“ и „Назад“ за следващия и предишния въпрос; текстът на въпроса; отговорите, под всеки от тях бутон за избор („Отговор A“, „Отговор B“ …), който се избира с щракване.</translation>
+    </message>
+    <message>
+        <source>Under the choice buttons is the phrase line: the question with the chosen answer in its gap.</source>
+        <translation>Под бутоните за избор е редът с фразата: въпросът с избрания отговор на празното място.</translation>
+    </message>
+    <message>
+        <source>The “Answer given:” strip is green when the question on screen has an answer, and red when it has none.</source>
+        <translation>Лентата „Въведен отговор:“ е зелена, когато въпросът на екрана има отговор, и червена, когато няма.</translation>
+    </message>
+    <message>
+        <source>The “Grade” button shows the result – the number of right answers, the number of questions and the percentage – and after it the answers cannot be changed.</source>
+        <translation>Бутонът „Оценяване“ показва резултата – броя на верните отговори, броя на въпросите и процента – и след него отговорите не могат да се променят.</translation>
+    </message>
+    <message>
+        <source>Keys: the digits 1–5 (with any keyboard layout) and the Latin letters A–E choose the answer of the same number or letter while the answers can be changed; Page Down and Page Up go to the next and the previous question%1; Tab and Shift+Tab move the focus, and Enter, Return and the space bar press the button in focus. Grading has no key of its own – it is done only with the “Grade” button.</source>
+        <translation>Клавиши: цифрите 1–5 (при всяка подредба на клавиатурата) и латинските букви A–E избират отговора със същия номер или буква, докато отговорите могат да се променят; Page Down и Page Up отиват на следващия и на предишния въпрос%1; Tab и Shift+Tab местят фокуса, а Enter, Return и интервалът натискат бутона на фокус. Оценяването няма свой клавиш – то става само с бутона „Оценяване“.</translation>
+    </message>
+    <message>
+        <source>, also in the review after grading</source>
+        <translation>, също и при прегледа след оценяването</translation>
+    </message>
+    <message>
+        <source>After grading the button of the chosen answer is green if the answer is right, and red if it is wrong – the button of the right answer is then green. When the question has not been answered, no button is coloured.</source>
+        <translation>След оценяването бутонът на избрания отговор е зелен, ако отговорът е верен, и червен, ако е грешен – тогава бутонът на верния отговор е зелен. Когато на въпроса не е отговорено, нито един бутон не е оцветен.</translation>
+    </message>
+    <message>
+        <source>After grading this box shows the explanation of the question on screen, if it has been answered.</source>
+        <translation>След оценяването в това поле се показва обяснението на въпроса на екрана, ако на него е отговорено.</translation>
+    </message>
+    <message>
+        <source>After grading the questions are reviewed with the new “Next” and “Back” buttons.</source>
+        <translation>След оценяването въпросите се преглеждат с новите бутони „Напред“ и „Назад“.</translation>
+    </message>
+    <message>
+        <source>One of the questions is asked twice. After grading the caption next to the number of answers shows “Check - yes” if the same answer was chosen both times, “Probably!” if the answers differ, and “Partly!” if not every question has been answered.</source>
+        <translation>Един от въпросите се задава два пъти. След оценяването надписът до броя на отговорите показва „Проверка - Да“, ако и двата пъти е избран един и същ отговор, „Вероятно!“, ако отговорите се различават, и „Частично!“, ако не на всички въпроси е отговорено.</translation>
+    </message>
+    <message>
+        <source>The program is closed with the “Exit” command of the menu.</source>
+        <translation>Програмата се затваря с командата „Изход“ от менюто.</translation>
     </message>
 </context>
 <context>
@@ -416,6 +529,191 @@
     <message>
         <source>an empty answer</source>
         <translation>празен отговор</translation>
+    </message>
+</context>
+<context>
+    <name>RefusalBox</name>
+    <message>
+        <source>Izpit</source>
+        <translation>Изпит</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more error(s)</source>
+        <translation>
+            <numerusform>… и още %n грешка</numerusform>
+            <numerusform>… и още %n грешки</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The test in “%1” cannot be opened:</source>
+        <translation>Тестът в „%1“ не може да се отвори:</translation>
+    </message>
+</context>
+<context>
+    <name>TestWindow</name>
+    <message>
+        <source>Check - yes</source>
+        <translation>Проверка - Да</translation>
+    </message>
+    <message>
+        <source>Probably!</source>
+        <translation>Вероятно!</translation>
+    </message>
+    <message>
+        <source>Partly!</source>
+        <translation>Частично!</translation>
+    </message>
+    <message>
+        <source>%1 - Izpit: a test with one right answer</source>
+        <translation>%1 - Изпит: тест с един верен отговор</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Изход</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Автор</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Напред</translation>
+    </message>
+    <message>
+        <source>Title of the test</source>
+        <translation>Заглавие на теста</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Text of the question asked</source>
+        <translation>Текст на задавания въпрос</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Въпрос</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Отговор %1</translation>
+    </message>
+    <message>
+        <source>Answer given: </source>
+        <translation>Въведен отговор: </translation>
+    </message>
+    <message>
+        <source>When an answer is chosen, the whole phrase is shown here.</source>
+        <translation>При посочен отговор се извежда цялата фраза.</translation>
+    </message>
+    <message>
+        <source>Phrase</source>
+        <translation>Фраза</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Оценяване</translation>
+    </message>
+    <message>
+        <source>Answers given: </source>
+        <translation>Въведени отговори: </translation>
+    </message>
+    <message>
+        <source>Toto: </source>
+        <translation>Тото: </translation>
+    </message>
+    <message>
+        <source>Score: </source>
+        <translation>Резултат: </translation>
+    </message>
+    <message>
+        <source>Help and explanations</source>
+        <translation>Помощ и обяснения</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>Няма отговор</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>Има отговор</translation>
+    </message>
+    <message>
+        <source>For more information visit %1.</source>
+        <translation>За повече информация посетете %1.</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Верен</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Грешен</translation>
+    </message>
+    <message>
+        <source>No answer given</source>
+        <translation>Няма въведен отговор</translation>
+    </message>
+    <message>
+        <source>No answer given!</source>
+        <translation>Няма въведен отговор!</translation>
+    </message>
+    <message>
+        <source>The question has no drawing</source>
+        <translation>Въпросът няма чертеж</translation>
+    </message>
+    <message>
+        <source>Drawing for the question</source>
+        <translation>Чертеж към въпроса</translation>
+    </message>
+    <message>
+        <source>Answers given: %1/%2</source>
+        <translation>Въведени отговори: %1/%2</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Въпрос %1 от %2</translation>
+    </message>
+    <message>
+        <source>Answered: %1 of %2</source>
+        <translation>Отговорени: %1 от %2</translation>
+    </message>
+    <message>
+        <source>%1 – right answer</source>
+        <translation>%1 – верен отговор</translation>
+    </message>
+    <message>
+        <source>%1 – wrong answer</source>
+        <translation>%1 – грешен отговор</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>See %1 --help.</source>
+        <translation>Вижте %1 --help.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The test has %n question(s); each run draws %1 of them.</source>
+        <translation>
+            <numerusform>Тестът има %n въпрос; всяко пускане изтегля %1 от тях.</numerusform>
+            <numerusform>Тестът има %n въпроса; всяко пускане изтегля %1 от тях.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The test has %n question(s); each run asks them all.</source>
+        <translation>
+            <numerusform>Тестът има %n въпрос; всяко пускане го задава.</numerusform>
+            <numerusform>Тестът има %n въпроса; всяко пускане ги задава всичките.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) written to %1.</source>
+        <translation>
+            <numerusform>Записан е %n въпрос в %1.</numerusform>
+            <numerusform>Записани са %n въпроса в %1.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

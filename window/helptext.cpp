@@ -1,55 +1,69 @@
 #include "helptext.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
-using namespace Qt::Literals::StringLiterals;
+namespace {
+
+struct HelpText
+{
+    Q_DECLARE_TR_FUNCTIONS(HelpText)
+};
+
+} // namespace
 
 QString helpText(const HelpTopics &topics)
 {
     QStringList paragraphs;
-    paragraphs
-        << u"Това е тест с избираем отговор: всеки въпрос има точно един верен отговор. При всяко "
-           "стартиране редът на въпросите и на отговорите се променя."_s;
-    paragraphs
-        << u"Всеки въпрос има от 2 до 5 отговора и може да има картина. Над бутона „Оценяване“ "
-           "горната от двете ленти показва докъде е стигнат тестът, а долната заедно с "
-           "брояча „Въведени отговори“ – на колко въпроса е отговорено."_s;
-    paragraphs << u"Прозорецът отгоре надолу: бутоните „Напред“ и „Назад“ за следващия и "
-                  "предишния въпрос; текстът на въпроса; отговорите, под всеки от тях бутон за "
-                  "избор („Отговор A“, „Отговор B“ …), който се избира с щракване."_s;
+    paragraphs << HelpText::tr("This is a multiple-choice test: every question has exactly one "
+                               "right answer. Every start changes the order of the questions and "
+                               "of the answers.");
+    paragraphs << HelpText::tr(
+        "Every question has 2 to 5 answers and may have a picture. Above the “Grade” button the "
+        "upper of the two bars shows how far the test has got, and the lower one, together with "
+        "the “Answers given” counter, how many questions have been answered.");
+    paragraphs << HelpText::tr(
+        "The window from top to bottom: the “Next” and “Back” buttons for the next and the "
+        "previous question; the text of the question; the answers, under each of them a button to "
+        "choose it (“Answer A”, “Answer B” …), which is chosen with a click.");
     if (topics.phraseLine)
-        paragraphs << u"Под бутоните за избор е редът с фразата: въпросът с избрания отговор на "
-                      "празното място."_s;
-    paragraphs << u"Лентата „Въведен отговор:“ е зелена, когато въпросът на екрана има отговор, и "
-                  "червена, когато няма."_s;
-    paragraphs << u"Бутонът „Оценяване“ показва резултата – броя на верните отговори, броя на "
-                  "въпросите и процента – и след него отговорите не могат да се променят."_s;
-    paragraphs << u"Клавиши: цифрите 1–5 (при всяка подредба на клавиатурата) и латинските букви "
-                  "A–E избират отговора със същия номер или буква, докато отговорите могат да се "
-                  "променят; Page Down и Page Up отиват на следващия и на предишния въпрос%1; Tab "
-                  "и Shift+Tab местят фокуса, а Enter, Return и интервалът натискат бутона на "
-                  "фокус. Оценяването няма свой клавиш – то става само с бутона „Оценяване“."_s.arg(
-                      topics.reviewNavigation ? u", също и при прегледа след оценяването"_s
-                                              : QString());
-    paragraphs << u"След оценяването бутонът на избрания отговор е зелен, ако отговорът е верен, и "
-                  "червен, ако е грешен – тогава бутонът на верния отговор е зелен. Когато на "
-                  "въпроса не е отговорено, нито един бутон не е оцветен."_s;
+        paragraphs << HelpText::tr("Under the choice buttons is the phrase line: the question "
+                                   "with the chosen answer in its gap.");
+    paragraphs << HelpText::tr("The “Answer given:” strip is green when the question on screen "
+                               "has an answer, and red when it has none.");
+    paragraphs << HelpText::tr(
+        "The “Grade” button shows the result – the number of right answers, the number of "
+        "questions and the percentage – and after it the answers cannot be changed.");
+    paragraphs << HelpText::tr(
+                      "Keys: the digits 1–5 (with any keyboard layout) and the Latin letters A–E "
+                      "choose the answer of the same number or letter while the answers can be "
+                      "changed; Page Down and Page Up go to the next and the previous question%1; "
+                      "Tab and Shift+Tab move the focus, and Enter, Return and the space bar press "
+                      "the button in focus. Grading has no key of its own – it is done only with "
+                      "the “Grade” button.")
+                      .arg(topics.reviewNavigation
+                               ? HelpText::tr(", also in the review after grading")
+                               : QString());
+    paragraphs << HelpText::tr(
+        "After grading the button of the chosen answer is green if the answer is right, and red "
+        "if it is wrong – the button of the right answer is then green. When the question has "
+        "not been answered, no button is coloured.");
     if (topics.explanations)
-        paragraphs << u"След оценяването в това поле се показва обяснението на въпроса на екрана, "
-                      "ако на него е отговорено."_s;
+        paragraphs << HelpText::tr("After grading this box shows the explanation of the question "
+                                   "on screen, if it has been answered.");
     if (topics.reviewNavigation)
-        paragraphs << u"След оценяването въпросите се преглеждат с новите бутони „Напред“ и "
-                      "„Назад“."_s;
+        paragraphs << HelpText::tr(
+            "After grading the questions are reviewed with the new “Next” and “Back” buttons.");
     if (topics.consistencyVerdict)
-        paragraphs << u"Един от въпросите се задава два пъти. След оценяването надписът до броя "
-                      "на отговорите показва „Проверка - Да“, ако и двата пъти е избран един и "
-                      "същ отговор, „Вероятно!“, ако отговорите се различават, и „Частично!“, ако "
-                      "не на всички въпроси е отговорено."_s;
-    paragraphs << u"Програмата се затваря с командата „Изход“ от менюто."_s;
+        paragraphs << HelpText::tr(
+            "One of the questions is asked twice. After grading the caption next to the number of "
+            "answers shows “Check - yes” if the same answer was chosen both times, “Probably!” if "
+            "the answers differ, and “Partly!” if not every question has been answered.");
+    paragraphs << HelpText::tr("The program is closed with the “Exit” command of the menu.");
     return paragraphs.join(u'\n') + u'\n';
 }
 
 QString webAddress()
 {
-    return u"www.izpit.example"_s;
+    return QStringLiteral(IZPIT_WEB_ADDRESS);
 }

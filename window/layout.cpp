@@ -1,49 +1,85 @@
 #include "layout.h"
 
+#include "contentfolder.h"
 #include "twips.h"
 
 #include <QtGlobal>
+
+#include <array>
 
 namespace {
 
 struct ControlPlace
 {
+    Place place;
     const char16_t *name;
     int left, top, width, height; // twips
 };
 
+// The picture box shows a picture at its own size, from its top-left corner.
+constexpr int PictureBoxWidth = ContentFolder::PictureWidth * TwipsPerPixel;
+constexpr int PictureBoxHeight = ContentFolder::PictureHeight * TwipsPerPixel;
+
 // In the order the controls stand from top to bottom of the window. The bars
 // span the client area's width: their parts are placed inside at run time.
 constexpr ControlPlace Places[] = {
-    {u"Command1(0)", 240, 120, 1575, 285},  {u"Command2(1)", 360, 120, 1575, 285},
-    {u"Label1(0)", 3000, 0, 5655, 375},     {u"Command1(1)", 9000, 120, 1575, 285},
-    {u"Command2(2)", 9120, 120, 1575, 285}, {u"Text2(0)", 120, 480, 10635, 765},
-    {u"Text2(1)", 120, 1320, 2500, 1005},   {u"Text2(2)", 2640, 1320, 2500, 1005},
-    {u"Text2(3)", 5160, 1320, 2500, 1005},  {u"Text2(4)", 7680, 1320, 2500, 1005},
-    {u"Text2(5)", 10320, 1320, 540, 1005},  {u"Frame1", 120, 2400, 10695, 495},
-    {u"Option1(0)", 360, 120, 1800, 285},   {u"Option1(1)", 2760, 120, 1800, 285},
-    {u"Option1(2)", 5280, 120, 1800, 285},  {u"Option1(3)", 7800, 120, 1800, 285},
-    {u"Option1(4)", 9960, 120, 600, 285},   {u"Label1(4)", 240, 2880, 2055, 315},
-    {u"Picture1", 2400, 2880, 6135, 200},   {u"Text2(6)", 120, 3120, 10635, 525},
-    {u"Shape1", 0, 3700, 10905, 255},       {u"Shape2", 0, 4000, 10905, 255},
-    {u"Command2(0)", 120, 4400, 1575, 285}, {u"Label1(2)", 1800, 4395, 3015, 285},
-    {u"Label1(3)", 4920, 4395, 1815, 285},  {u"Label1(1)", 7560, 4395, 3135, 285},
-    {u"Picture2", 120, 4800, 3375, 2055},   {u"Text1(0)", 3600, 4800, 7215, 2055},
-    {u"Text1(1)", 4200, 6360, 6735, 1815},
+    {Place::NextButton, u"Command1(0)", 240, 120, 1575, 285},
+    {Place::ReviewNextButton, u"Command2(1)", 360, 120, 1575, 285},
+    {Place::TitleLabel, u"Label1(0)", 3000, 0, 5655, 375},
+    {Place::BackButton, u"Command1(1)", 9000, 120, 1575, 285},
+    {Place::ReviewBackButton, u"Command2(2)", 9120, 120, 1575, 285},
+    {Place::QuestionBox, u"Text2(0)", 120, 480, 10635, 765},
+    {answerBox(0), u"Text2(1)", 120, 1320, 2500, 1005},
+    {answerBox(1), u"Text2(2)", 2640, 1320, 2500, 1005},
+    {answerBox(2), u"Text2(3)", 5160, 1320, 2500, 1005},
+    {answerBox(3), u"Text2(4)", 7680, 1320, 2500, 1005},
+    {answerBox(4), u"Text2(5)", 10320, 1320, 540, 1005},
+    {Place::OptionFrame, u"Frame1", 120, 2400, 10695, 495},
+    {optionButton(0), u"Option1(0)", 360, 120, 1800, 285},
+    {optionButton(1), u"Option1(1)", 2760, 120, 1800, 285},
+    {optionButton(2), u"Option1(2)", 5280, 120, 1800, 285},
+    {optionButton(3), u"Option1(3)", 7800, 120, 1800, 285},
+    {optionButton(4), u"Option1(4)", 9960, 120, 600, 285},
+    {Place::StripCaption, u"Label1(4)", 240, 2880, 2055, 315},
+    {Place::StatusStrip, u"Picture1", 2400, 2880, 6135, 200},
+    {Place::PhraseLine, u"Text2(6)", 120, 3120, 10635, 525},
+    {Place::PositionBar, u"Shape1", 0, 3700, 10905, 255},
+    {Place::AnsweredBar, u"Shape2", 0, 4000, 10905, 255},
+    {Place::GradeButton, u"Command2(0)", 120, 4400, 1575, 285},
+    {Place::CounterLabel, u"Label1(2)", 1800, 4395, 3015, 285},
+    {Place::VerdictLabel, u"Label1(3)", 4920, 4395, 1815, 285},
+    {Place::ScoreLabel, u"Label1(1)", 7560, 4395, 3135, 285},
+    {Place::PictureBox, u"Picture2", 120, 4800, PictureBoxWidth, PictureBoxHeight},
+    {Place::HelpBox, u"Text1(0)", 3600, 4800, 7215, 2055},
 };
+
+// Every place has its row, and the row of place p is row p.
+constexpr bool rowsFollowThePlaces()
+{
+    if (std::size(Places) != std::size_t(Place::Count))
+        return false;
+    for (std::size_t i = 0; i < std::size(Places); ++i) {
+        if (Places[i].place != Place(i))
+            return false;
+    }
+    return true;
+}
+static_assert(rowsFollowThePlaces(), "one row for each place, in the order of Place");
 
 constexpr int ClientWidth = 10905;
 constexpr int ClientHeight = 6945;
 
 } // namespace
 
-QRect placeOf(QStringView controlName)
+QRect placeOf(Place place)
 {
-    for (const ControlPlace &place : Places) {
-        if (controlName == place.name)
-            return twipsRect(place.left, place.top, place.width, place.height);
-    }
-    qFatal("no place for the control %s", qPrintable(controlName.toString()));
+    const ControlPlace &row = Places[int(place)];
+    return twipsRect(row.left, row.top, row.width, row.height);
+}
+
+QString objectNameOf(Place place)
+{
+    return QString::fromUtf16(Places[int(place)].name);
 }
 
 QSize clientSize()

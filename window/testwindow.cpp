@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStyle>
 
 using namespace Qt::Literals::StringLiterals;
@@ -27,21 +28,21 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // Names a control by its place in the layout and puts it there.
-template <typename Control> Control *place(Control *control, const QString &name)
+template <typename Control> Control *place(Control *control, Place place)
 {
-    control->setObjectName(name);
-    control->setGeometry(placeOf(name));
+    control->setObjectName(objectNameOf(place));
+    control->setGeometry(placeOf(place));
     return control;
 }
 
-QPushButton *button(QWidget *parent, const QString &name, const QString &caption, quint32 colour)
+QPushButton *button(QWidget *parent, Place name, const QString &caption, quint32 colour)
 {
     auto *control = place(new QPushButton(caption, parent), name);
     setBackColour(control, colour);
     return control;
 }
 
-QLabel *label(QWidget *parent, const QString &name, const QString &caption)
+QLabel *label(QWidget *parent, Place name, const QString &caption)
 {
     auto *control = place(new QLabel(caption, parent), name);
     // A label shows its text as written: a test's title is the author's text,
@@ -52,14 +53,14 @@ QLabel *label(QWidget *parent, const QString &name, const QString &caption)
     return control;
 }
 
-TextBox *textBox(QWidget *parent, const QString &name, const QString &text)
+TextBox *textBox(QWidget *parent, Place name, const QString &text)
 {
     auto *control = place(new TextBox(parent), name);
     control->setText(text);
     return control;
 }
 
-OvalBar *ovalBar(QWidget *parent, const QString &name, quint32 first, quint32 second)
+OvalBar *ovalBar(QWidget *parent, Place name, quint32 first, quint32 second)
 {
     return place(new OvalBar(fromBgr(first), fromBgr(second), parent), name);
 }
@@ -68,13 +69,13 @@ QString verdictCaption(TestRun::Consistency consistency)
 {
     switch (consistency) {
     case TestRun::Consistency::Alike:
-        return u"Проверка - Да"_s;
+        return TestWindow::tr("Check - yes");
     case TestRun::Consistency::Different:
-        return u"Вероятно!"_s;
+        return TestWindow::tr("Probably!");
     case TestRun::Consistency::Partial:
         break;
     }
-    return u"Частично!"_s;
+    return TestWindow::tr("Partly!");
 }
 
 } // namespace
@@ -82,15 +83,18 @@ QString verdictCaption(TestRun::Consistency consistency)
 TestWindow::TestWindow(const Test &test, const RandomSource &random, PictureBook pictures,
                        QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      testRun(test, random), pictures(std::move(pictures))
+      m_run(test, random), m_pictures(std::move(pictures))
 {
     createControls();
     startUp();
 }
 
+// The controls stand in the order they are made, from the top of the window
+// down, which is also the order that decides which of two overlapping ones
+// is drawn on top.
 void TestWindow::createControls()
 {
-    setWindowTitle(webAddress() + u" - Изпит: тест с един верен отговор"_s);
+    setWindowTitle(tr("%1 - Izpit: a test with one right answer").arg(webAddress()));
     setFont(windowFont());
     // The review disables the option buttons and Grade on red, green and blue
     // backgrounds, where the usual grey of a disabled caption can hardly be read.
@@ -98,82 +102,19 @@ void TestWindow::createControls()
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
         captions.setColor(QPalette::Disabled, role, fromBgr(Colour::DisabledCaption));
     setPalette(captions);
-    exitAction = menuBar()->addAction(u"Изход"_s, this, &TestWindow::exitProgram);
-    exitAction->setObjectName(u"izhod"_s);
-    authorAction = menuBar()->addAction(u"Автор"_s, this, &TestWindow::showAuthor);
-    authorAction->setObjectName(u"autor"_s);
+    createMenu();
 
     auto *client = new QWidget(this);
     client->setAutoFillBackground(true);
     setBackColour(client, Colour::LightBlue);
     client->setFixedSize(clientSize());
     setCentralWidget(client);
-
-    nextButton = button(client, u"Command1(0)"_s, u"Напред"_s, Colour::Orange);
-    reviewNextButton = button(client, u"Command2(1)"_s, u"Напред"_s, Colour::Blue);
-    titleLabel = label(client, u"Label1(0)"_s, u"Заглавие на теста"_s);
-    titleLabel->setAlignment(Qt::AlignCenter);
-    backButton = button(client, u"Command1(1)"_s, u"Назад"_s, Colour::DarkOrange);
-    reviewBackButton = button(client, u"Command2(2)"_s, u"Назад"_s, Colour::Blue);
-    questionBox = textBox(client, u"Text2(0)"_s, u"Текст на задавания въпрос\r\n"_s);
-    questionBox->setAccessibleName(u"Въпрос"_s);
-    for (int i = 0; i < OptionCount; ++i) {
-        answerBoxes[i] = textBox(client, u"Text2(%1)"_s.arg(i + 1), u"Отговор %1"_s.arg(i + 1));
-        answerBoxes[i]->setAccessibleName(u"Отговор %1"_s.arg(QChar(u'A' + i)));
-    }
-
-    optionFrame = place(new QFrame(client), u"Frame1"_s);
-    optionFrame->setAutoFillBackground(true);
-    setBackColour(optionFrame, Colour::Blue);
-    optionGroup = new QButtonGroup(this);
-    for (int i = 0; i < OptionCount; ++i) {
-        optionButtons[i] =
-            place(new QRadioButton(u"Отговор %1"_s.arg(QChar(u'A' + i)), optionFrame),
-                  u"Option1(%1)"_s.arg(i));
-        optionButtons[i]->setAutoFillBackground(true);
-        setBackColour(optionButtons[i], Colour::Green);
-        optionGroup->addButton(optionButtons[i], i);
-    }
-
-    stripCaption = label(client, u"Label1(4)"_s, u"Въведен отговор: "_s);
-    statusStrip = place(new PictureBox(client), u"Picture1"_s);
-    statusStrip->setAccessibleRole(QAccessible::StatusBar);
-    phraseLine =
-        textBox(client, u"Text2(6)"_s, u"При посочен отговор се извежда цялата фраза.\r\n"_s);
-    phraseLine->setAccessibleName(u"Фраза"_s);
-    positionBar = ovalBar(client, u"Shape1"_s, Colour::Green, Colour::Cyan);
-    answeredBar = ovalBar(client, u"Shape2"_s, Colour::Orange, Colour::Yellow);
-    gradeButton = button(client, u"Command2(0)"_s, u"Оценяване"_s, Colour::Blue);
-    counterLabel = label(client, u"Label1(2)"_s, u"Въведени отговори: "_s);
-    verdictLabel = label(client, u"Label1(3)"_s, u"Тото: "_s);
-    scoreLabel = label(client, u"Label1(1)"_s, u"Резултат: "_s);
-    pictureBox = place(new PictureBox(client), u"Picture2"_s);
-    setBackColour(pictureBox, Colour::LightBlue);
-    const Settings &settings = testRun.settings();
-    helpBox = textBox(client, u"Text1(0)"_s,
-                      helpText({settings.phraseMode(), settings.showsConsistencyVerdict(),
-                                settings.showsExplanations(), settings.reviewNavigation()}));
-    helpBox->setAccessibleName(u"Помощ и обяснения"_s);
-    noteBox = textBox(client, u"Text1(1)"_s, u"Бележка: този прозорец не се показва."_s);
-
-    connect(nextButton, &QPushButton::clicked, this, &TestWindow::next);
-    connect(backButton, &QPushButton::clicked, this, &TestWindow::back);
-    connect(gradeButton, &QPushButton::clicked, this, &TestWindow::grade);
-    connect(reviewNextButton, &QPushButton::clicked, this, &TestWindow::reviewNext);
-    connect(reviewBackButton, &QPushButton::clicked, this, &TestWindow::reviewBack);
-    connect(optionGroup, &QButtonGroup::idToggled, this, [this](int option, bool checked) {
-        // Setting a button off records nothing.
-        if (checked)
-            recordChoice(option);
-    });
-
-    for (QWidget *hidden : std::initializer_list<QWidget *>{reviewNextButton, reviewBackButton,
-                                                            verdictLabel, noteBox})
-        hidden->hide();
-    for (int i = 0; i < OptionCount; ++i) {
-        answerBoxes[i]->hide();
-        optionButtons[i]->hide();
-    }
+    createMoves(client);
+    createQuestion(client);
+    createProgress(client);
+    createScore(client);
+    createHelp(client);
+    connectActions();
 
     // The buttons and picture boxes mark the keyboard focus so that it shows on
     // their colours; the text boxes show it by their cursor.
@@ -189,13 +130,115 @@ void TestWindow::createControls()
     setFixedSize(client->width(), client->height() + menuBar()->sizeHint().height());
 }
 
+void TestWindow::createMenu()
+{
+    m_exitAction = menuBar()->addAction(tr("Exit"), this, &TestWindow::exitProgram);
+    m_exitAction->setObjectName(u"izhod"_s);
+    m_authorAction = menuBar()->addAction(tr("Author"), this, &TestWindow::showAuthor);
+    m_authorAction->setObjectName(u"autor"_s);
+}
+
+// The top row: the test's Next and Back, the review's own (hidden until a
+// review that has them), and the title between them.
+void TestWindow::createMoves(QWidget *client)
+{
+    m_nextButton = button(client, Place::NextButton, tr("Next"), Colour::Orange);
+    m_reviewNextButton = button(client, Place::ReviewNextButton, tr("Next"), Colour::Blue);
+    m_reviewNextButton->hide();
+    m_titleLabel = label(client, Place::TitleLabel, tr("Title of the test"));
+    m_titleLabel->setAlignment(Qt::AlignCenter);
+    m_backButton = button(client, Place::BackButton, tr("Back"), Colour::DarkOrange);
+    m_reviewBackButton = button(client, Place::ReviewBackButton, tr("Back"), Colour::Blue);
+    m_reviewBackButton->hide();
+}
+
+// The question, its answer boxes and under them the option buttons that
+// choose them, all hidden until a question shows as many as it has choices.
+void TestWindow::createQuestion(QWidget *client)
+{
+    m_questionBox =
+        textBox(client, Place::QuestionBox, tr("Text of the question asked") + u"\r\n"_s);
+    m_questionBox->setAccessibleName(tr("Question"));
+    for (int i = 0; i < Test::MaxChoices; ++i) {
+        m_answerBoxes[i] = textBox(client, answerBox(i), tr("Answer %1").arg(i + 1));
+        m_answerBoxes[i]->setAccessibleName(tr("Answer %1").arg(QChar(u'A' + i)));
+        m_answerBoxes[i]->hide();
+    }
+
+    m_optionFrame = place(new QFrame(client), Place::OptionFrame);
+    m_optionFrame->setAutoFillBackground(true);
+    setBackColour(m_optionFrame, Colour::Blue);
+    m_optionGroup = new QButtonGroup(this);
+    for (int i = 0; i < Test::MaxChoices; ++i) {
+        m_optionButtons[i] = place(
+            new QRadioButton(tr("Answer %1").arg(QChar(u'A' + i)), m_optionFrame), optionButton(i));
+        m_optionButtons[i]->setAutoFillBackground(true);
+        setBackColour(m_optionButtons[i], Colour::Green);
+        m_optionGroup->addButton(m_optionButtons[i], i);
+        m_optionButtons[i]->hide();
+    }
+}
+
+// The status strip, the phrase line and the two bars.
+void TestWindow::createProgress(QWidget *client)
+{
+    m_stripCaption = label(client, Place::StripCaption, tr("Answer given: "));
+    m_statusStrip = place(new PictureBox(client), Place::StatusStrip);
+    m_statusStrip->setAccessibleRole(QAccessible::StatusBar);
+    m_phraseLine =
+        textBox(client, Place::PhraseLine,
+                tr("When an answer is chosen, the whole phrase is shown here.") + u"\r\n"_s);
+    m_phraseLine->setAccessibleName(tr("Phrase"));
+    m_positionBar = ovalBar(client, Place::PositionBar, Colour::Green, Colour::Cyan);
+    m_answeredBar = ovalBar(client, Place::AnsweredBar, Colour::Orange, Colour::Yellow);
+}
+
+// Grade, the answered counter, the consistency verdict (hidden until
+// grading) and the score.
+void TestWindow::createScore(QWidget *client)
+{
+    m_gradeButton = button(client, Place::GradeButton, tr("Grade"), Colour::Blue);
+    m_counterLabel = label(client, Place::CounterLabel, tr("Answers given: "));
+    m_verdictLabel = label(client, Place::VerdictLabel, tr("Toto: "));
+    m_verdictLabel->hide();
+    m_scoreLabel = label(client, Place::ScoreLabel, tr("Score: "));
+}
+
+// The question's picture, and the help box that the review fills with
+// explanations.
+void TestWindow::createHelp(QWidget *client)
+{
+    m_pictureBox = place(new PictureBox(client), Place::PictureBox);
+    setBackColour(m_pictureBox, Colour::LightBlue);
+    const Settings &settings = m_run.settings();
+    m_helpBox = textBox(client, Place::HelpBox,
+                        helpText({settings.phraseMode(), settings.showsConsistencyVerdict(),
+                                  settings.showsExplanations(), settings.reviewNavigation()}));
+    m_helpBox->setAccessibleName(tr("Help and explanations"));
+}
+
+void TestWindow::connectActions()
+{
+    connect(m_nextButton, &QPushButton::clicked, this, &TestWindow::next);
+    connect(m_backButton, &QPushButton::clicked, this, &TestWindow::back);
+    connect(m_gradeButton, &QPushButton::clicked, this, &TestWindow::grade);
+    connect(m_reviewNextButton, &QPushButton::clicked, this, &TestWindow::reviewNext);
+    connect(m_reviewBackButton, &QPushButton::clicked, this, &TestWindow::reviewBack);
+    connect(m_optionGroup, &QButtonGroup::idToggled, this, [this](int option, bool checked) {
+        // Setting a button off records nothing.
+        if (checked)
+            recordChoice(option);
+    });
+}
+
 void TestWindow::setTabOrder()
 {
     const QList<QWidget *> order = {
-        helpBox,          questionBox, answerBoxes[0],   answerBoxes[1],   answerBoxes[2],
-        answerBoxes[3],   phraseLine,  optionButtons[0], optionButtons[1], optionButtons[2],
-        optionButtons[3], nextButton,  backButton,       gradeButton,      reviewNextButton,
-        reviewBackButton, statusStrip, answerBoxes[4],   pictureBox,       optionButtons[4]};
+        m_helpBox,          m_questionBox,      m_answerBoxes[0],   m_answerBoxes[1],
+        m_answerBoxes[2],   m_answerBoxes[3],   m_phraseLine,       m_optionButtons[0],
+        m_optionButtons[1], m_optionButtons[2], m_optionButtons[3], m_nextButton,
+        m_backButton,       m_gradeButton,      m_reviewNextButton, m_reviewBackButton,
+        m_statusStrip,      m_answerBoxes[4],   m_pictureBox,       m_optionButtons[4]};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -206,24 +249,24 @@ void TestWindow::setTabOrder()
 // The keys act wherever the focus is, the read-only text boxes included.
 void TestWindow::createKeys()
 {
-    for (int i = 0; i < OptionCount; ++i) {
+    for (int i = 0; i < Test::MaxChoices; ++i) {
         // Every keyboard layout types the digits; the letters need a Latin
         // one, and count in either case.
         const auto letter = Qt::Key(Qt::Key_A + i);
-        auto *choose = new QShortcut(optionButtons[i]);
+        auto *choose = new QShortcut(m_optionButtons[i]);
         choose->setKeys({QKeySequence(Qt::Key(Qt::Key_1 + i)), QKeySequence(letter),
                          QKeySequence(Qt::ShiftModifier | letter)});
-        connect(choose, &QShortcut::activated, optionButtons[i], [option = optionButtons[i]] {
+        connect(choose, &QShortcut::activated, m_optionButtons[i], [option = m_optionButtons[i]] {
             // The choice takes the focus as under a click, so that a screen
             // reader reads out what was chosen.
             option->setFocus(Qt::ShortcutFocusReason);
             option->click();
         });
     }
-    const std::pair<QPushButton *, Qt::Key> moves[] = {{nextButton, Qt::Key_PageDown},
-                                                       {backButton, Qt::Key_PageUp},
-                                                       {reviewNextButton, Qt::Key_PageDown},
-                                                       {reviewBackButton, Qt::Key_PageUp}};
+    const std::pair<QPushButton *, Qt::Key> moves[] = {{m_nextButton, Qt::Key_PageDown},
+                                                       {m_backButton, Qt::Key_PageUp},
+                                                       {m_reviewNextButton, Qt::Key_PageDown},
+                                                       {m_reviewBackButton, Qt::Key_PageUp}};
     for (const auto &[button, key] : moves) {
         auto *move = new QShortcut(QKeySequence(key), button);
         connect(move, &QShortcut::activated, button, &QAbstractButton::click);
@@ -231,7 +274,7 @@ void TestWindow::createKeys()
     // Outside a dialog a push button ignores Enter and Return. Grade has no
     // key of its own: like any button it takes Enter only when focused.
     for (QPushButton *button :
-         {nextButton, backButton, gradeButton, reviewNextButton, reviewBackButton}) {
+         {m_nextButton, m_backButton, m_gradeButton, m_reviewNextButton, m_reviewBackButton}) {
         auto *press = new QShortcut(button);
         press->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
         press->setContext(Qt::WidgetShortcut);
@@ -242,37 +285,37 @@ void TestWindow::createKeys()
 // Runs once, before the window is first shown; the run has drawn its orders.
 void TestWindow::startUp()
 {
-    titleLabel->setText(testRun.settings().testTitle());
-    setStrip(Colour::Red, u"Няма отговор"_s);
-    phraseLine->setVisible(testRun.settings().phraseMode());
-    positionBar->setStart(leftOf(nextButton));
-    answeredBar->setStart(leftOf(nextButton));
+    m_titleLabel->setText(m_run.settings().testTitle());
+    setStrip(Colour::Red, tr("No answer"));
+    m_phraseLine->setVisible(m_run.settings().phraseMode());
+    m_positionBar->setStart(leftOf(m_nextButton));
+    m_answeredBar->setStart(leftOf(m_nextButton));
     showSlot();
 
-    helpBox->setFocus();
+    m_helpBox->setFocus();
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     screen()->availableGeometry()));
 }
 
 void TestWindow::next()
 {
-    testRun.moveSlot(+1);
+    m_run.moveSlot(+1);
     showSlot();
 }
 
 void TestWindow::back()
 {
-    testRun.moveSlot(-1);
+    m_run.moveSlot(-1);
     showSlot();
 }
 
-// The option button `option` has become selected, by the learner or by a
-// display putting a recorded choice back.
+// The option button `option` has been selected, by the learner or by a display
+// putting a recorded choice back (selectRecordedChoice).
 void TestWindow::recordChoice(int option)
 {
-    if (testRun.recordChoice(option))
+    if (m_run.recordChoice(option))
         updateProgress();
-    setStrip(Colour::Green, u"Има отговор"_s);
+    setStrip(Colour::Green, tr("Answered"));
     showPhrase();
 }
 
@@ -281,32 +324,32 @@ void TestWindow::recordChoice(int option)
 // own Next and Back.
 void TestWindow::grade()
 {
-    const bool navigation = testRun.settings().reviewNavigation();
-    gradeButton->setEnabled(false);
-    nextButton->hide();
-    backButton->hide();
-    reviewNextButton->setVisible(navigation);
-    reviewBackButton->setVisible(navigation);
-    for (QRadioButton *option : optionButtons) {
+    const bool navigation = m_run.settings().reviewNavigation();
+    m_gradeButton->setEnabled(false);
+    m_nextButton->hide();
+    m_backButton->hide();
+    m_reviewNextButton->setVisible(navigation);
+    m_reviewBackButton->setVisible(navigation);
+    for (QRadioButton *option : m_optionButtons) {
         option->setEnabled(false);
         setBackColour(option, Colour::LightBlue);
     }
-    const TestRun::Score score = testRun.grade();
-    scoreLabel->setText(scoreLabel->text() +
-                        u"%1/%2 = %3%"_s.arg(score.right).arg(score.total).arg(score.percent));
-    showConsistencyVerdict(testRun.consistency());
+    const TestRun::Score score = m_run.grade();
+    m_scoreLabel->setText(m_scoreLabel->text() +
+                          u"%1/%2 = %3%"_s.arg(score.right).arg(score.total).arg(score.percent));
+    showConsistencyVerdict(m_run.consistency());
     showReviewSlot();
 }
 
 void TestWindow::reviewNext()
 {
-    testRun.moveSlot(+1);
+    m_run.moveSlot(+1);
     showReviewSlot();
 }
 
 void TestWindow::reviewBack()
 {
-    testRun.moveSlot(-1);
+    m_run.moveSlot(-1);
     showReviewSlot();
 }
 
@@ -319,11 +362,11 @@ void TestWindow::exitProgram()
 
 void TestWindow::showAuthor()
 {
-    helpBox->setText(u"За повече информация посетете "_s + webAddress() + u'.');
+    m_helpBox->setText(tr("For more information visit %1.").arg(webAddress()));
 }
 
 // The window has no close button; a close request from the desktop (Alt+F4)
-// ends the program as "Изход" does.
+// ends the program as the Exit command does.
 void TestWindow::closeEvent(QCloseEvent *event)
 {
     exitProgram();
@@ -333,30 +376,30 @@ void TestWindow::closeEvent(QCloseEvent *event)
 void TestWindow::showSlot()
 {
     updateProgress();
-    questionBox->setText(testRun.shownQuestion().text);
+    m_questionBox->setText(m_run.shownQuestion().text);
     showChoices();
-    testRun.locateCorrectPosition();
-    for (int i = 0; i < OptionCount; ++i)
+    m_run.locateCorrectPosition();
+    for (int i = 0; i < Test::MaxChoices; ++i)
         deselect(i);
     selectRecordedChoice();
-    if (testRun.slotAt(testRun.currentSlot()).verdict != Verdict::None)
-        setStrip(Colour::Green, u"Има отговор"_s);
+    if (m_run.slotAt(m_run.currentSlot()).verdict != Verdict::None)
+        setStrip(Colour::Green, tr("Answered"));
     else
-        setStrip(Colour::Red, u"Няма отговор"_s);
+        setStrip(Colour::Red, tr("No answer"));
     showQuestionPicture();
 }
 
 void TestWindow::showReviewSlot()
 {
-    const Slot &slot = testRun.slotAt(testRun.currentSlot());
+    const Slot &slot = m_run.slotAt(m_run.currentSlot());
     updateProgress();
-    questionBox->setText(testRun.shownQuestion().text);
-    for (int i = 0; i < OptionCount; ++i) {
+    m_questionBox->setText(m_run.shownQuestion().text);
+    for (int i = 0; i < Test::MaxChoices; ++i) {
         deselect(i);
-        setBackColour(optionButtons[i], Colour::LightBlue);
+        setBackColour(m_optionButtons[i], Colour::LightBlue);
     }
     showChoices();
-    phraseLine->setText({});
+    m_phraseLine->setText({});
 
     if (const std::optional<int> chosen = slot.chosenOption) {
         selectRecordedChoice();
@@ -368,27 +411,27 @@ void TestWindow::showReviewSlot()
     switch (slot.verdict) {
     case Verdict::Right:
         // Green already, from recording the choice again.
-        statusStrip->setAccessibleName(u"Верен"_s);
+        m_statusStrip->setAccessibleName(tr("Right"));
         break;
     case Verdict::Wrong:
-        setStrip(Colour::Red, u"Грешен"_s);
+        setStrip(Colour::Red, tr("Wrong"));
         break;
     case Verdict::None:
-        setStrip(Colour::Red, u"Няма въведен отговор"_s);
+        setStrip(Colour::Red, tr("No answer given"));
         break;
     }
     showQuestionPicture();
 
-    helpBox->setText({});
+    m_helpBox->setText({});
     if (slot.verdict == Verdict::None) {
-        helpBox->setText(u"Няма въведен отговор!"_s);
+        m_helpBox->setText(tr("No answer given!"));
         return;
     }
-    if (testRun.settings().showsExplanations()) {
+    if (m_run.settings().showsExplanations()) {
         QString explanation;
-        for (const QString &row : testRun.shownQuestion().explanation)
+        for (const QString &row : m_run.shownQuestion().explanation)
             explanation += row + u"\r\n"_s;
-        helpBox->setText(explanation);
+        m_helpBox->setText(explanation);
     }
 }
 
@@ -396,90 +439,96 @@ void TestWindow::showReviewSlot()
 // choices in their drawn order; those past its last choice are hidden.
 void TestWindow::showChoices()
 {
-    const int count = testRun.shownChoiceCount();
-    for (int i = 0; i < OptionCount; ++i) {
+    const int count = m_run.shownChoiceCount();
+    for (int i = 0; i < Test::MaxChoices; ++i) {
         const bool shown = i < count;
-        answerBoxes[i]->setVisible(shown);
-        optionButtons[i]->setVisible(shown);
+        m_answerBoxes[i]->setVisible(shown);
+        m_optionButtons[i]->setVisible(shown);
         if (shown) {
-            answerBoxes[i]->setText(testRun.shownChoice(i));
+            m_answerBoxes[i]->setText(m_run.shownChoice(i));
             // Moving to an option reads its letter and then its answer.
-            optionButtons[i]->setAccessibleDescription(testRun.shownChoice(i));
+            m_optionButtons[i]->setAccessibleDescription(m_run.shownChoice(i));
         }
     }
 }
 
-// Checks the recorded choice's option button, which records it again through
-// the button group, nested in the display.
+// Checks the recorded choice's option button and records the choice again, as
+// a click on the button would. The check itself records nothing.
 void TestWindow::selectRecordedChoice()
 {
-    if (const std::optional<int> chosen = testRun.slotAt(testRun.currentSlot()).chosenOption)
-        optionButtons[*chosen]->setChecked(true);
+    const std::optional<int> chosen = m_run.slotAt(m_run.currentSlot()).chosenOption;
+    if (!chosen)
+        return;
+    {
+        const QSignalBlocker quiet(m_optionGroup);
+        m_optionButtons[*chosen]->setChecked(true);
+    }
+    recordChoice(*chosen);
 }
 
 void TestWindow::showQuestionPicture()
 {
-    const QPixmap picture = pictures.picture(testRun.shownQuestion().picture);
-    pictureBox->setPicture(picture);
-    pictureBox->setAccessibleName(picture.isNull() ? u"Въпросът няма чертеж"_s
-                                                   : u"Чертеж към въпроса"_s);
+    const QPixmap picture = m_pictures.picture(m_run.shownQuestion().picture);
+    m_pictureBox->setPicture(picture);
+    m_pictureBox->setAccessibleName(picture.isNull() ? tr("The question has no drawing")
+                                                     : tr("Drawing for the question"));
 }
 
 // Both bars run from the left edge of Next to E, 50 twips short of the right
 // edge of Back. A first part is E * n / N + 50 long.
 void TestWindow::updateProgress()
 {
-    phraseLine->setText({});
-    const float E = leftOf(backButton) + widthOf(backButton) - 50;
-    const int N = testRun.questionCount();
-    positionBar->setParts(E * testRun.currentSlot() / N + 50, E);
+    m_phraseLine->setText({});
+    const float E = leftOf(m_backButton) + widthOf(m_backButton) - 50;
+    const int N = m_run.questionCount();
+    m_positionBar->setParts(E * m_run.currentSlot() / N + 50, E);
     // One answered slot draws the same bar as none.
-    const int A = testRun.answeredCount();
-    answeredBar->setParts(E * (A >= 1 ? A - 1 : A) / N + 50, E);
-    counterLabel->setText(u"Въведени отговори: %1/%2"_s.arg(A).arg(N));
-    positionBar->setAccessibleName(u"Въпрос %1 от %2"_s.arg(testRun.currentSlot() + 1).arg(N));
-    answeredBar->setAccessibleName(u"Отговорени: %1 от %2"_s.arg(A).arg(N));
+    const int A = m_run.answeredCount();
+    m_answeredBar->setParts(E * (A >= 1 ? A - 1 : A) / N + 50, E);
+    m_counterLabel->setText(tr("Answers given: %1/%2").arg(A).arg(N));
+    m_positionBar->setAccessibleName(tr("Question %1 of %2").arg(m_run.currentSlot() + 1).arg(N));
+    m_answeredBar->setAccessibleName(tr("Answered: %1 of %2").arg(A).arg(N));
 }
 
 void TestWindow::showPhrase()
 {
-    if (!testRun.settings().phraseMode())
+    if (!m_run.settings().phraseMode())
         return;
-    phraseLine->setText(
-        composePhrase(testRun.shownQuestion().text, testRun.shownChoice(*testRun.lastChoice())));
+    m_phraseLine->setText(
+        composePhrase(m_run.shownQuestion().text, m_run.shownChoice(*m_run.lastChoice())));
 }
 
 void TestWindow::showConsistencyVerdict(TestRun::Consistency consistency)
 {
-    verdictLabel->setText(verdictCaption(consistency));
-    verdictLabel->setVisible(testRun.settings().showsConsistencyVerdict());
+    m_verdictLabel->setText(verdictCaption(consistency));
+    m_verdictLabel->setVisible(m_run.settings().showsConsistencyVerdict());
 }
 
 // An exclusive group keeps one button checked; it lets go only while it is
 // not exclusive.
 void TestWindow::deselect(int option)
 {
-    optionGroup->setExclusive(false);
-    optionButtons[option]->setChecked(false);
-    optionGroup->setExclusive(true);
+    m_optionGroup->setExclusive(false);
+    m_optionButtons[option]->setChecked(false);
+    m_optionGroup->setExclusive(true);
 }
 
 // The status strip's colour, and what it means in words for a screen reader.
 void TestWindow::setStrip(quint32 colour, const QString &meaning)
 {
-    setBackColour(statusStrip, colour);
-    statusStrip->setAccessibleName(meaning);
+    setBackColour(m_statusStrip, colour);
+    m_statusStrip->setAccessibleName(meaning);
 }
 
 // An option's colour in the review, and what it means in words after the
 // option's answer.
 void TestWindow::markOption(int option, quint32 colour)
 {
-    setBackColour(optionButtons[option], colour);
-    QString description = testRun.shownChoice(option);
+    setBackColour(m_optionButtons[option], colour);
+    QString description = m_run.shownChoice(option);
     if (colour == Colour::Green)
-        description += u" – верен отговор"_s;
+        description = tr("%1 – right answer").arg(description);
     else if (colour == Colour::Red)
-        description += u" – грешен отговор"_s;
-    optionButtons[option]->setAccessibleDescription(description);
+        description = tr("%1 – wrong answer").arg(description);
+    m_optionButtons[option]->setAccessibleDescription(description);
 }

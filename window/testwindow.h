@@ -25,10 +25,10 @@ class TextBox;
 // of the window (next, back, recordChoice, grade, reviewNext, reviewBack) that
 // asks the run to change and then redraws from the run: showSlot during the
 // test, showReviewSlot after grading. The controls only show the run's state.
-// Handlers nest: when a display puts a recorded choice back on screen it
-// checks that option button, and the button group's notification runs
-// recordChoice inside the display, also in the review where the buttons are
-// disabled; the display's later steps then override what it set.
+// When a display puts a recorded choice back on screen it checks that option
+// button quietly and records the choice again itself, as a click would (also
+// in the review, where the buttons are disabled); the display's later steps
+// then override what recording set.
 //
 // Every control carries the name of its place in the window's layout as its
 // object name ("Command1(0)", "Option1(3)"), see layout.cpp.
@@ -42,18 +42,23 @@ class TestWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    static constexpr int OptionCount = 5;
-
     TestWindow(const Test &test, const RandomSource &random, PictureBook pictures = {},
                QWidget *parent = nullptr);
 
-    const TestRun &run() const { return testRun; }
+    const TestRun &run() const { return m_run; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void createControls();
+    void createMenu();
+    void createMoves(QWidget *client);
+    void createQuestion(QWidget *client);
+    void createProgress(QWidget *client);
+    void createScore(QWidget *client);
+    void createHelp(QWidget *client);
+    void connectActions();
     void setTabOrder();
     void createKeys();
     void startUp();
@@ -81,31 +86,30 @@ private:
     void setStrip(quint32 colour, const QString &meaning);
     void markOption(int option, quint32 colour);
 
-    TestRun testRun;
-    PictureBook pictures;
+    TestRun m_run;
+    PictureBook m_pictures;
 
-    QPushButton *nextButton = nullptr;
-    QPushButton *backButton = nullptr;
-    QPushButton *gradeButton = nullptr;
-    QPushButton *reviewNextButton = nullptr;
-    QPushButton *reviewBackButton = nullptr;
-    QLabel *titleLabel = nullptr;
-    QLabel *scoreLabel = nullptr;
-    QLabel *counterLabel = nullptr;
-    QLabel *verdictLabel = nullptr;
-    QLabel *stripCaption = nullptr;
-    TextBox *questionBox = nullptr;
-    std::array<TextBox *, OptionCount> answerBoxes{};
-    QFrame *optionFrame = nullptr;
-    std::array<QRadioButton *, OptionCount> optionButtons{};
-    QButtonGroup *optionGroup = nullptr;
-    TextBox *phraseLine = nullptr;
-    PictureBox *statusStrip = nullptr;
-    OvalBar *positionBar = nullptr;
-    OvalBar *answeredBar = nullptr;
-    PictureBox *pictureBox = nullptr;
-    TextBox *helpBox = nullptr;
-    TextBox *noteBox = nullptr; // part of the design, never shown
-    QAction *exitAction = nullptr;
-    QAction *authorAction = nullptr;
+    QPushButton *m_nextButton = nullptr;
+    QPushButton *m_backButton = nullptr;
+    QPushButton *m_gradeButton = nullptr;
+    QPushButton *m_reviewNextButton = nullptr;
+    QPushButton *m_reviewBackButton = nullptr;
+    QLabel *m_titleLabel = nullptr;
+    QLabel *m_scoreLabel = nullptr;
+    QLabel *m_counterLabel = nullptr;
+    QLabel *m_verdictLabel = nullptr;
+    QLabel *m_stripCaption = nullptr;
+    TextBox *m_questionBox = nullptr;
+    std::array<TextBox *, Test::MaxChoices> m_answerBoxes{};
+    QFrame *m_optionFrame = nullptr;
+    std::array<QRadioButton *, Test::MaxChoices> m_optionButtons{};
+    QButtonGroup *m_optionGroup = nullptr;
+    TextBox *m_phraseLine = nullptr;
+    PictureBox *m_statusStrip = nullptr;
+    OvalBar *m_positionBar = nullptr;
+    OvalBar *m_answeredBar = nullptr;
+    PictureBox *m_pictureBox = nullptr;
+    TextBox *m_helpBox = nullptr;
+    QAction *m_exitAction = nullptr;
+    QAction *m_authorAction = nullptr;
 };

@@ -11,7 +11,7 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const Test test = BuiltinTest();
+    const Test test = builtinTest();
     for (const QFileInfo &file : QDir(QStringLiteral(":/content/pictures")).entryInfoList()) {
         const QImage image(file.filePath());
         std::printf("%s %dx%d\n", qPrintable(file.fileName()), image.width(), image.height());

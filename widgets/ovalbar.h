@@ -23,9 +23,8 @@ public:
     // The first part `length` twips long, the second from its end to `end`.
     void setParts(float length, float end);
 
-    // The two parts in the parent's pixels, and their colours.
+    // The two parts in the parent's pixels.
     const std::array<QRect, 2> &parts() const { return m_parts; }
-    const std::array<QColor, 2> &colours() const { return m_colours; }
 
     // Gives oval bars the role of a progress bar in the accessibility tree;
     // their accessible name says in words what the bar shows.

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// What a program run to its end did.
+struct Ran
+{
+    bool finished = false; // it ended by itself in time, without crashing
+    int exitCode = -1;     // when it finished
+    QString output;        // standard output
+    QString errors;        // standard error
+
+    // Both, as a log shows them.
+    QString log() const { return output + errors; }
+};
+
+// Runs `program` to its end, or for `timeout` milliseconds at the most.
+inline Ran run(const QString &program, const QStringList &arguments, int timeout = 30000,
+               const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    Ran result;
+    result.finished =
+        process.waitForFinished(timeout) && process.exitStatus() == QProcess::NormalExit;
+    if (result.finished)
+        result.exitCode = process.exitCode();
+    result.output = QString::fromUtf8(process.readAllStandardOutput());
+    result.errors = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
