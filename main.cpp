@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QIcon>
 #include <QRandomGenerator>
 
@@ -20,29 +21,33 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// How many questions the test holds and how many a run of it asks, for a
-// teacher's check of a bank.
+// For a teacher's check of a bank, whose runs do not ask all it holds: how
+// many a run asks.
 void printDrawCount(const Test &test, std::optional<int> asked)
 {
     const int count = drawCount(test, asked);
-    const int held = int(test.questions.size());
-    const QString said =
-        count < held ? QCoreApplication::translate("main",
-                                                   "The test has %n question(s); each run draws "
-                                                   "%1 of them.",
-                                                   nullptr, held)
-                           .arg(count)
-                     : QCoreApplication::translate("main",
-                                                   "The test has %n question(s); each run asks "
-                                                   "them all.",
-                                                   nullptr, held);
-    std::printf("%s\n", qPrintable(said));
+    if (count == test.questions.size())
+        return;
+    std::printf("%s\n", qPrintable(QCoreApplication::translate(
+                            "main", "Each run asks %n question(s) drawn from them afresh.", nullptr,
+                            count)));
+}
+
+// The argument that gave `path`, as the system passed it: a folder's name
+// that is not UTF-8 does not survive the way into a QString.
+QByteArray nativeArgument(int argc, char *argv[], const QString &path)
+{
+    for (int i = argc - 1; i > 0; --i) {
+        if (QString::fromLocal8Bit(argv[i]) == path)
+            return argv[i];
+    }
+    return QFile::encodeName(path);
 }
 
 // izpit --convert: the test as a test folder, written whole or not at all.
-int convert(const CommandLine &command)
+int convert(const CommandLine &command, const QByteArray &path)
 {
-    const ContentFolder folder(command.path());
+    const ContentFolder folder(path);
     printDiagnostics(folder.diagnostics());
     if (!folder.test())
         return 1;
@@ -114,7 +119,7 @@ int main(int argc, char *argv[])
         installTranslations(&app);
         const CommandLine command(app.arguments());
         if (command.action() == CommandLine::Action::Convert)
-            return convert(command);
+            return convert(command, nativeArgument(argc, argv, command.path()));
         return runWithoutWindow(command);
     }
 
@@ -135,11 +140,13 @@ int main(int argc, char *argv[])
     const CommandLine command(app.arguments());
 
     if (command.action() == CommandLine::Action::Check) {
-        const ContentFolder folder(command.path(), fitsInContentBox);
+        const ContentFolder folder(nativeArgument(argc, argv, command.path()), fitsInContentBox);
         printDiagnostics(folder.diagnostics());
-        if (folder.test())
-            printDrawCount(*folder.test(), command.drawCount());
-        return folder.test() ? 0 : 1;
+        if (!folder.test())
+            return 1;
+        std::printf("%s\n", qPrintable(folder.summary()));
+        printDrawCount(*folder.test(), command.drawCount());
+        return 0;
     }
 
     // The built-in test starts as it is, with nothing to read or check. A
@@ -149,7 +156,7 @@ int main(int argc, char *argv[])
         // Whether the texts fit their boxes is left to --check: it tells the
         // author, not the learner, and measuring every text in a text box
         // would take about as long as building the window.
-        folder.emplace(command.path());
+        folder.emplace(nativeArgument(argc, argv, command.path()));
         printDiagnostics(folder->diagnostics());
         if (!folder->test())
             return refuse(command.path(), *folder);

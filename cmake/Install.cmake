@@ -29,15 +29,19 @@ foreach(size IN LISTS IZPIT_ICON_SIZES)
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
 endforeach()
 
-# The manual page, with the version filled in and compressed as Debian wants.
+# The manual page, with the version filled in, and the Debian changelog,
+# compressed as Debian wants them.
 configure_file(data/izpit.1 "${PROJECT_BINARY_DIR}/man/izpit.1" @ONLY)
-add_custom_command(
-    OUTPUT "${PROJECT_BINARY_DIR}/man/izpit.1.gz"
-    COMMAND "${GZIP}" -9 -n -k -f "${PROJECT_BINARY_DIR}/man/izpit.1"
-    DEPENDS "${PROJECT_BINARY_DIR}/man/izpit.1"
-    COMMENT "Compressing the manual page"
-    VERBATIM)
-list(APPEND izpit_data_outputs "${PROJECT_BINARY_DIR}/man/izpit.1.gz")
+configure_file(data/changelog "${PROJECT_BINARY_DIR}/doc/changelog" COPYONLY)
+foreach(file man/izpit.1 doc/changelog)
+    add_custom_command(
+        OUTPUT "${PROJECT_BINARY_DIR}/${file}.gz"
+        COMMAND "${GZIP}" -9 -n -k -f "${PROJECT_BINARY_DIR}/${file}"
+        DEPENDS "${PROJECT_BINARY_DIR}/${file}"
+        COMMENT "Compressing ${file}"
+        VERBATIM)
+    list(APPEND izpit_data_outputs "${PROJECT_BINARY_DIR}/${file}.gz")
+endforeach()
 
 add_custom_target(izpit_data ALL DEPENDS ${izpit_data_outputs})
 
@@ -56,16 +60,18 @@ install(FILES "${izpit_icon_svg}"
     RENAME "${IZPIT_APP_ID}.svg")
 install(FILES "${PROJECT_BINARY_DIR}/man/izpit.1.gz"
     DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
-install(FILES LICENSE data/copyright DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+install(FILES LICENSE data/copyright "${PROJECT_BINARY_DIR}/doc/changelog.gz"
+    DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 
 # The Debian package: its dependencies are those of the shared libraries the
 # program links (dpkg-shlibdeps) plus the font the window is drawn in.
-set(IZPIT_PACKAGE_MAINTAINER "izpit <${PROJECT_HOMEPAGE_URL}>"
-    CACHE STRING "Maintainer field of the Debian package")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME izpit)
 set(CPACK_PACKAGE_VENDOR izpit)
-set(CPACK_PACKAGE_CONTACT "${IZPIT_PACKAGE_MAINTAINER}")
+# The maintainer, who signs the changelog in data/ too: the project's own mail
+# address, on the domain of its web address.
+string(REGEX REPLACE "^www\\." "" izpit_mail_domain "${IZPIT_WEB_ADDRESS}")
+set(CPACK_PACKAGE_CONTACT "izpit <izpit@${izpit_mail_domain}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "multiple-choice test for learners, in Bulgarian")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)

@@ -1,6 +1,9 @@
 #include "bankquestion.h"
 
+#include "picturecheck.h"
 #include "test.h"
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -27,11 +30,7 @@ bool isInvisible(char32_t c)
 
 const char *BankQuestion::pictureFormat() const
 {
-    if (picture.startsWith("\xFF\xD8\xFF"))
-        return "jpeg";
-    if (picture.startsWith("\x89PNG\r\n\x1A\n"))
-        return "png";
-    return nullptr;
+    return PictureCheck::formatOf(picture);
 }
 
 QStringList BankQuestion::explanationRows() const
@@ -90,9 +89,12 @@ QString BankQuestion::shownText(const QString &text)
     return shown;
 }
 
+// Marks (accents, variation selectors) show only on a character before them.
 bool BankQuestion::looksEmpty(const QString &text)
 {
-    return shownText(text).trimmed().isEmpty();
+    const QList<uint> shown = shownText(text).toUcs4();
+    return std::all_of(shown.begin(), shown.end(),
+                       [](uint c) { return QChar::isSpace(c) || QChar::isMark(c); });
 }
 
 Diagnostic BankQuestion::leftOut(const QString &path, int line, const QString &kind)

@@ -3,11 +3,10 @@
 #include "aikenreader.h"
 #include "giftreader.h"
 #include "moodlexmlreader.h"
+#include "picturecheck.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QImageReader>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -18,84 +17,14 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QString QuestionsFile = u"questions.gift"_s;
+const QString SettingsFile = u"settings.txt"_s;
+const QString PicturesFolder = u"pictures"_s;
 
-// Qt refuses to allocate more than this for one picture, whatever its header
-// said: a 4096 x 4096 picture at four bytes a pixel and no more.
-constexpr int PictureAllocationMegabytes = 64;
-static_assert(qint64(ContentFolder::MaxPictureSide) * ContentFolder::MaxPictureSide * 4 <=
-                  qint64(PictureAllocationMegabytes) << 20,
-              "a picture the reader lets through must not fail for want of memory");
-
-// Whether JPEG data runs whole to its end-of-image marker: marker segments,
-// the coded data of every scan after its header, then the end marker. Data
-// cut short ends before that marker, and Qt's decoder then greys what is
-// missing without failing. What follows the marker is not part of the picture.
-bool jpegRunsToItsEnd(const QByteArray &data)
+bool isUtf8(const QByteArray &bytes)
 {
-    const auto byte = [&data](qsizetype i) { return uchar(data[i]); };
-    if (data.size() < 2 || byte(0) != 0xFF || byte(1) != 0xD8)
-        return false;
-    qsizetype at = 2;
-    for (;;) {
-        if (at >= data.size() || byte(at) != 0xFF)
-            return false;
-        while (at < data.size() && byte(at) == 0xFF) // fill bytes before a marker
-            ++at;
-        if (at >= data.size())
-            return false;
-        const uchar marker = byte(at++);
-        if (marker == 0xD9)
-            return true;
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) // no length follows
-            continue;
-        if (at + 2 > data.size())
-            return false;
-        const qsizetype length = qsizetype(byte(at)) << 8 | byte(at + 1);
-        if (length < 2 || at + length > data.size())
-            return false;
-        at += length;
-        if (marker != 0xDA)
-            continue;
-        // A scan's coded data runs to the next marker; 0xFF 0x00 stands for
-        // 0xFF within it, and restart markers belong to it.
-        for (;;) {
-            at = data.indexOf(char(0xFF), at);
-            if (at < 0 || at + 1 >= data.size())
-                return false;
-            const uchar next = byte(at + 1);
-            if (next == 0x00 || (next >= 0xD0 && next <= 0xD7))
-                at += 2;
-            else if (next == 0xFF)
-                ++at;
-            else
-                break;
-        }
-    }
-}
-
-// Whether PNG data runs whole to its end chunk: the signature, then chunks
-// of a length, a type, the data and a checksum, up to IEND.
-bool pngRunsToItsEnd(const QByteArray &data)
-{
-    if (!data.startsWith("\x89PNG\r\n\x1A\n"))
-        return false;
-    qsizetype at = 8;
-    while (at + 12 <= data.size()) {
-        const auto byte = [&data](qsizetype i) { return quint32(uchar(data[i])); };
-        const quint32 length =
-            byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3);
-        if (length > quint32(data.size() - at - 12))
-            return false;
-        if (data.mid(at + 4, 4) == "IEND")
-            return true;
-        at += 12 + qsizetype(length);
-    }
-    return false;
-}
-
-bool runsToItsEnd(const QByteArray &data, const char *format)
-{
-    return qstrcmp(format, "png") == 0 ? pngRunsToItsEnd(data) : jpegRunsToItsEnd(data);
+    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    [[maybe_unused]] const QString text = decode(bytes);
+    return !decode.hasError();
 }
 
 // The name a picture that a question file holds is kept by: the file and
@@ -119,63 +48,61 @@ QString titleOf(const QString &category, const QString &fallback)
     return title;
 }
 
-// What Qt's image decoders log while this lives, held back from the log.
-// Damage that the JPEG decoder works around is only logged, so this is how
-// the reader learns of it; and a teacher's check lists the reader's messages,
-// not Qt's. One at a time, on the thread that reads.
-class DecoderComplaints
-{
-public:
-    DecoderComplaints()
-    {
-        current = this;
-        previous = qInstallMessageHandler(&DecoderComplaints::handle);
-    }
-    ~DecoderComplaints()
-    {
-        qInstallMessageHandler(previous);
-        current = nullptr;
-    }
-    DecoderComplaints(const DecoderComplaints &) = delete;
-    DecoderComplaints &operator=(const DecoderComplaints &) = delete;
-
-    const QStringList &messages() const { return m_messages; }
-
-private:
-    // A note (libpng's on a colour profile, say) is no damage.
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        if (current && context.category &&
-            QLatin1StringView(context.category).startsWith(QLatin1StringView("qt.gui.imageio"))) {
-            if (type != QtInfoMsg && type != QtDebugMsg)
-                current->m_messages.append(message);
-        } else if (previous) {
-            previous(type, context, message);
-        }
-    }
-
-    static inline DecoderComplaints *current = nullptr;
-    static inline QtMessageHandler previous = nullptr;
-    QStringList m_messages;
-};
-
 } // namespace
 
 ContentFolder::ContentFolder(const QString &path, const FitsInBox &fitsInBox)
+    : ContentFolder(QFile::encodeName(path), fitsInBox)
 {
-    const QFileInfo info(QDir::cleanPath(path));
-    if (info.isDir())
-        read(info.filePath(), info.filePath() + u'/' + QuestionsFile, fitsInBox);
-    else if (info.fileName() == QuestionsFile && (info.isFile() || info.isSymLink()))
-        read(info.path(), info.filePath(), fitsInBox);
-    else if (info.isFile() || info.isSymLink())
-        read(QString(), info.filePath(), fitsInBox);
-    else if (!info.exists())
-        error(info.filePath(), 0, tr("no such test folder or question file"));
-    else
-        error(info.filePath(), 0,
+}
+
+ContentFolder::ContentFolder(const QByteArray &path, const FitsInBox &fitsInBox)
+{
+    if (const std::optional<Source> source = open(path))
+        read(*source, fitsInBox);
+}
+
+// The folder `path` names; or, for a file, the folder it stands in, from
+// which it is read as a test folder's files are.
+std::optional<ContentFolder::Source> ContentFolder::open(const QByteArray &path)
+{
+    if (path.isEmpty()) {
+        error({}, 0, tr("no test folder was given: the path is empty"));
+        return std::nullopt;
+    }
+    const QString cleanPath = QDir::cleanPath(QFile::decodeName(path));
+    InputFolder folder = InputFolder::open(path);
+    if (folder.isOpen()) {
+        m_folder = cleanPath;
+        m_questionsPath = cleanPath + u'/' + QuestionsFile;
+        return Source{std::move(folder), QFile::encodeName(QuestionsFile), true};
+    }
+    ReadFault fault = *folder.fault();
+    const QByteArray name = path.sliced(path.lastIndexOf('/') + 1);
+    if (fault.kind == ReadFault::Kind::NotAFolder && !name.isEmpty()) {
+        const QByteArray parentPath = path.first(path.size() - name.size());
+        InputFolder parent = InputFolder::open(parentPath.isEmpty() ? "."_ba : parentPath);
+        if (parent.isOpen()) {
+            m_questionsPath = cleanPath;
+            const bool isTestFolder = QFile::decodeName(name) == QuestionsFile;
+            if (isTestFolder)
+                m_folder = QFileInfo(cleanPath).path();
+            return Source{std::move(parent), name, isTestFolder};
+        }
+        fault = *parent.fault();
+    }
+    switch (fault.kind) {
+    case ReadFault::Kind::Missing:
+        error(cleanPath, 0, tr("no such test folder or question file"));
+        break;
+    case ReadFault::Kind::NotAFolder:
+        error(cleanPath, 0,
               tr("neither a test folder nor a question file: give a folder, or a file of "
                  "questions"));
+        break;
+    default:
+        error(cleanPath, 0, fault.message);
+    }
+    return std::nullopt;
 }
 
 bool ContentFolder::hasErrors() const
@@ -184,45 +111,44 @@ bool ContentFolder::hasErrors() const
                        [](const Diagnostic &d) { return d.isError(); });
 }
 
-// `folder` is the test folder, empty for a question file by itself, which
-// has no pictures folder: only the settings beside it are read.
-void ContentFolder::read(const QString &folder, const QString &questionsPath,
-                         const FitsInBox &fitsInBox)
+// A question file by itself has no pictures folder: only the settings beside
+// it are read.
+void ContentFolder::read(const Source &source, const FitsInBox &fitsInBox)
 {
-    m_folder = folder;
-    const QFileInfo questionsFile(questionsPath);
-    const QString settingsPath = questionsFile.path() + u"/settings.txt"_s;
+    const QString settingsPath = QFileInfo(m_questionsPath).path() + u'/' + SettingsFile;
+    const InputFolder::File settingsFile =
+        source.folder.read(QFile::encodeName(SettingsFile), MaxSettingsBytes);
+    const bool ownSettings =
+        !settingsFile.fault || settingsFile.fault->kind != ReadFault::Kind::Missing;
     std::optional<Settings> settings;
-    const QFileInfo settingsFile(settingsPath);
-    const bool ownSettings = settingsFile.exists() || settingsFile.isSymLink();
-    if (ownSettings) {
-        settings = readSettings(settingsPath);
-        if (settings)
-            checkSettings(settingsPath, *settings);
-    }
-    const std::optional<Bank> bank = readQuestions(questionsPath);
+    if (ownSettings)
+        settings = readSettings(settingsPath, settingsFile);
+    const std::optional<Bank> bank = readQuestions(source.folder, source.questionsName);
     if (bank && !ownSettings) {
         // The folder's own name, also when it was given as ".".
-        const QString name = folder.isEmpty()
-                                 ? questionsFile.completeBaseName()
-                                 : QFileInfo(QFileInfo(folder).absoluteFilePath()).fileName();
+        const QString name = source.isTestFolder
+                                 ? QFileInfo(QFileInfo(m_folder).absoluteFilePath()).fileName()
+                                 : QFileInfo(m_questionsPath).completeBaseName();
         settings = defaultSettings(titleOf(bank->category, name));
     }
-    if (bank)
-        checkQuestions(questionsPath, bank->questions, settings, fitsInBox);
     // Without the settings the control question, and so the count, is unknown.
-    if (bank && settings)
-        checkQuestionCount(questionsPath, bank->questions, settings->appendsControlQuestion());
-    if (!folder.isEmpty())
-        readPictures(folder, bank ? bank->questions.size() : -1);
+    if (bank && settings) {
+        checkQuestionCount(bank->questions, settings->appendsControlQuestion());
+        checkPhraseGaps(bank->questions, *settings);
+    }
+    if (source.isTestFolder)
+        readPictures(source.folder, bank ? bank->questions.size() : -1);
     if (bank)
-        readEmbeddedPictures(questionsPath, bank->questions);
-    if (!hasErrors())
-        makeTest(questionsPath, *bank, *settings);
+        readEmbeddedPictures(bank->questions);
+    if (hasErrors())
+        return;
+    // Measuring every text takes long, and only a test that runs shows them.
+    if (fitsInBox)
+        checkFits(bank->questions, fitsInBox);
+    makeTest(*bank, *settings);
 }
 
-void ContentFolder::makeTest(const QString &questionsPath, const Bank &bank,
-                             const Settings &settings)
+void ContentFolder::makeTest(const Bank &bank, const Settings &settings)
 {
     Test test;
     test.settings = settings;
@@ -234,13 +160,22 @@ void ContentFolder::makeTest(const QString &questionsPath, const Bank &bank,
         if (!picture.isEmpty())
             written.picture = m_pictureFiles.value(picture);
         else if (!written.picture.isEmpty())
-            picture = embeddedPictureName(questionsPath, written.pictureLine);
+            picture = embeddedPictureName(m_questionsPath, written.pictureLine);
         test.questions.append(Question{written.text, written.choices,
                                        written.choices[written.correct], written.explanationRows(),
                                        picture, written.keepsOrder});
         m_written.append(written);
     }
     m_test = test;
+}
+
+QString ContentFolder::summary() const
+{
+    if (!m_test)
+        return {};
+    return tr("%1: %2, %3; the test can run")
+        .arg(m_questionsPath, tr("%n question(s)", nullptr, int(m_test->questions.size())),
+             tr("%n picture(s)", nullptr, int(m_pictures.size())));
 }
 
 QStringList ContentFolder::pictureFiles() const
@@ -263,54 +198,17 @@ void ContentFolder::warning(const QString &file, int line, const QString &messag
     m_diagnostics.append(Diagnostic{file, line, message, Diagnostic::Severity::Warning});
 }
 
-// Whether `file` may be opened: a regular file of the folder itself of at
-// most `cap` bytes. Anything else is reported and never opened.
-bool ContentFolder::isReadable(const QFileInfo &file, qint64 cap)
+// The data of the regular file `name` in `folder`, at `path` for the author.
+std::optional<QByteArray> ContentFolder::readBytes(const InputFolder &folder,
+                                                   const QByteArray &name, const QString &path,
+                                                   qint64 cap)
 {
-    const QString path = file.filePath();
-    if (file.isSymLink()) {
-        error(path, 1, tr("a symbolic link: a test folder is read from its own files only"));
-        return false;
-    }
-    if (!file.exists()) {
-        error(path, 1, tr("the file is missing"));
-        return false;
-    }
-    if (!file.isFile()) {
-        error(path, 1, tr("not a regular file"));
-        return false;
-    }
-    if (file.size() > cap) {
-        error(path, 1, tr("the file is larger than the limit of %1 bytes").arg(cap));
-        return false;
-    }
-    return true;
-}
-
-// The data of a file, read whole.
-std::optional<QByteArray> ContentFolder::readBytes(const QString &path, qint64 cap)
-{
-    QFile file(path);
-    if (!isReadable(QFileInfo(path), cap))
-        return std::nullopt;
-    if (!file.open(QIODevice::ReadOnly)) {
-        error(path, 1, tr("cannot read the file: %1").arg(file.errorString()));
+    InputFolder::File file = folder.read(name, cap);
+    if (file.fault) {
+        error(path, 1, file.fault->message);
         return std::nullopt;
     }
-    // The file may have grown since its size was looked at. Read in parts,
-    // so that a cap of megabytes costs no more than the file holds.
-    QByteArray data;
-    while (data.size() <= cap) {
-        const QByteArray part = file.read(qMin<qint64>(1 << 20, cap + 1 - data.size()));
-        if (part.isEmpty())
-            break;
-        data += part;
-    }
-    if (data.size() > cap) {
-        error(path, 1, tr("the file is larger than the limit of %1 bytes").arg(cap));
-        return std::nullopt;
-    }
-    return data;
+    return std::move(file.data);
 }
 
 // The lines of UTF-8 text, without their line ends.
@@ -341,24 +239,21 @@ std::optional<QStringList> ContentFolder::decodeLines(const QString &path, QByte
     return lines;
 }
 
-std::optional<QStringList> ContentFolder::readLines(const QString &path, qint64 cap)
-{
-    const std::optional<QByteArray> data = readBytes(path, cap);
-    return data ? decodeLines(path, *data) : std::nullopt;
-}
-
 // The questions of a question file, in the format its content shows: XML is
 // Moodle's, text whose first ANSWER: line follows choices is Aiken, and any
 // other text is GIFT.
-std::optional<Bank> ContentFolder::readQuestions(const QString &path)
+std::optional<Bank> ContentFolder::readQuestions(const InputFolder &folder, const QByteArray &name)
 {
-    const std::optional<QByteArray> data = readBytes(path, MaxQuizXmlBytes);
+    const QString &path = m_questionsPath;
+    const std::optional<QByteArray> data = readBytes(folder, name, path, MaxQuizXmlBytes);
     if (!data)
         return std::nullopt;
     if (MoodleXmlReader::recognises(*data))
         return MoodleXmlReader::read(path, *data, m_diagnostics);
     if (data->size() > MaxQuestionsBytes) {
-        error(path, 1, tr("the file is larger than the limit of %1 bytes").arg(MaxQuestionsBytes));
+        error(path, 1,
+              tr("the file is larger than the limit of %1 bytes")
+                  .arg(QString::number(MaxQuestionsBytes)));
         return std::nullopt;
     }
     const std::optional<QStringList> lines = decodeLines(path, *data);
@@ -370,9 +265,14 @@ std::optional<Bank> ContentFolder::readQuestions(const QString &path)
 }
 
 // The rows stand verbatim: a blank after the last digit turns a switch off.
-std::optional<Settings> ContentFolder::readSettings(const QString &path)
+std::optional<Settings> ContentFolder::readSettings(const QString &path,
+                                                    const InputFolder::File &file)
 {
-    const std::optional<QStringList> rows = readLines(path, MaxSettingsBytes);
+    if (file.fault) {
+        error(path, 1, file.fault->message);
+        return std::nullopt;
+    }
+    const std::optional<QStringList> rows = decodeLines(path, file.data);
     if (!rows)
         return std::nullopt;
     if (rows->size() != Settings::RowCount) {
@@ -382,7 +282,9 @@ std::optional<Settings> ContentFolder::readSettings(const QString &path)
                   .arg(Settings::RowCount));
         return std::nullopt;
     }
-    return Settings(*rows);
+    const Settings settings(*rows);
+    checkSettings(path, settings);
+    return settings;
 }
 
 // The settings of a test that comes without them: no phrase line and no
@@ -405,23 +307,27 @@ void ContentFolder::checkSettings(const QString &path, const Settings &settings)
     }
 }
 
-// What a question that can run may still do wrong in the window.
-void ContentFolder::checkQuestions(const QString &path, const QList<BankQuestion> &questions,
-                                   const std::optional<Settings> &settings,
-                                   const FitsInBox &fitsInBox)
+void ContentFolder::checkPhraseGaps(const QList<BankQuestion> &questions, const Settings &settings)
+{
+    if (!settings.phraseMode())
+        return;
+    for (const BankQuestion &question : questions) {
+        if (question.isPlayable() && !question.text.contains(u'_')) {
+            warning(m_questionsPath, question.line,
+                    tr("phrase mode is on, but the question has no gap _ for the answer: the "
+                       "phrase line puts the chosen answer after the whole question"));
+        }
+    }
+}
+
+// Whether the texts show whole in the window's boxes.
+void ContentFolder::checkFits(const QList<BankQuestion> &questions, const FitsInBox &fitsInBox)
 {
     for (const BankQuestion &question : questions) {
         if (!question.isPlayable())
             continue;
-        if (settings && settings->phraseMode() && !question.text.contains(u'_')) {
-            warning(path, question.line,
-                    tr("phrase mode is on, but the question has no gap _ for the answer: the "
-                       "phrase line puts the chosen answer after the whole question"));
-        }
-        if (!fitsInBox)
-            continue;
         if (!fitsInBox(question.text, Box::Question)) {
-            warning(path, question.line,
+            warning(m_questionsPath, question.line,
                     tr("the question text does not fit the question box: the learner has to "
                        "scroll it"));
         }
@@ -431,7 +337,7 @@ void ContentFolder::checkQuestions(const QString &path, const QList<BankQuestion
         for (qsizetype c = 0; c < question.choices.size(); ++c) {
             if (fitsInBox(question.choices[c], five ? Box::FifthAnswer : Box::Answer))
                 continue;
-            warning(path, question.choiceLines[c],
+            warning(m_questionsPath, question.choiceLines[c],
                     five ? tr("the choice does not fit the narrow fifth answer box, where any "
                               "choice of a question with five choices may be shown")
                          : tr("the choice does not fit its answer box: the learner has to "
@@ -442,8 +348,7 @@ void ContentFolder::checkQuestions(const QString &path, const QList<BankQuestion
 
 // A run needs a few questions; more than a run holds make a bank, from
 // which each run draws its own.
-void ContentFolder::checkQuestionCount(const QString &path, const QList<BankQuestion> &questions,
-                                       bool control)
+void ContentFolder::checkQuestionCount(const QList<BankQuestion> &questions, bool control)
 {
     const int playable = int(std::count_if(questions.begin(), questions.end(),
                                            [](const BankQuestion &q) { return q.isPlayable(); }));
@@ -455,7 +360,7 @@ void ContentFolder::checkQuestionCount(const QString &path, const QList<BankQues
                      [](const BankQuestion &q) { return q.state == BankQuestion::State::Refused; });
     if (runQuestions < Test::MinQuestions && counted) {
         const int line = questions.isEmpty() ? 1 : questions.last().line;
-        error(path, line,
+        error(m_questionsPath, line,
               control ? tr("a run of this test has %n question(s), the control question "
                            "included; it needs at least %1",
                            nullptr, runQuestions)
@@ -464,79 +369,97 @@ void ContentFolder::checkQuestionCount(const QString &path, const QList<BankQues
                            runQuestions)
                             .arg(Test::MinQuestions));
     } else if (questions.size() > Test::MaxBankQuestions) {
-        error(path, questions[Test::MaxBankQuestions].line,
+        error(m_questionsPath, questions[Test::MaxBankQuestions].line,
               BankQuestion::tr("more than %1 questions: a question file holds at most %1")
                   .arg(Test::MaxBankQuestions));
     }
 }
 
 // The picture of every question that has one. questionCount is -1 when the
-// questions could not be read, and the numbers cannot be checked.
-void ContentFolder::readPictures(const QString &folder, qsizetype questionCount)
+// questions could not be read.
+void ContentFolder::readPictures(const InputFolder &folder, qsizetype questionCount)
 {
-    static const QRegularExpression name(u"^(\\d+)\\.(jpe?g|png)$"_s,
-                                         QRegularExpression::CaseInsensitiveOption);
-    const QFileInfo pictures(folder + u"/pictures"_s);
-    if (pictures.isSymLink()) {
-        error(pictures.filePath(), 0,
-              tr("a symbolic link: a test folder is read from its own files only"));
+    const QString path = m_folder + u'/' + PicturesFolder;
+    const InputFolder pictures = folder.folder(QFile::encodeName(PicturesFolder));
+    if (const std::optional<ReadFault> &fault = pictures.fault()) {
+        if (fault->kind == ReadFault::Kind::NotAFolder)
+            error(path, 0, tr("not a folder: pictures holds the question pictures"));
+        else if (fault->kind != ReadFault::Kind::Missing) // a test may have no pictures
+            error(path, 0, fault->message);
         return;
     }
-    if (!pictures.exists())
-        return;
-    if (!pictures.isDir()) {
-        error(pictures.filePath(), 0, tr("not a folder: pictures holds the question pictures"));
-        return;
-    }
-
-    // Hidden files, such as a file manager's notes, are not pictures. System
-    // entries (FIFOs, devices) and links are listed so that one with a
-    // picture's name can be refused. Nothing else there is read, and the
-    // author is told so: it may be meant as a picture.
-    const QFileInfoList files =
-        QDir(pictures.filePath())
-            .entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo &file : files) {
-        const QString path = file.filePath();
-        if (file.isDir() && !file.isSymLink()) {
-            warning(path, 0,
-                    tr("a folder among the pictures: it is not read; a question's picture "
-                       "stands in pictures itself"));
-            continue;
-        }
-        const QRegularExpressionMatch match = name.match(file.fileName());
-        if (!match.hasMatch()) {
-            warning(path, 1,
-                    tr("not a question picture, and not read: a picture is a JPEG or a PNG "
-                       "named by its question's number counted from 1, as in 03.jpg"));
-            continue;
-        }
-        const int number = match.captured(1).toInt();
-        if (number < 1 || (questionCount >= 0 && number > questionCount)) {
-            error(path, 1,
-                  tr("a picture for question %1, but the test has questions 1 to %2")
-                      .arg(number)
-                      .arg(qMax(questionCount, 0)));
-            continue;
-        }
-        if (m_pictureOf.contains(number)) {
-            error(path, 1,
-                  tr("a second picture for question %1, beside %2")
-                      .arg(number)
-                      .arg(QFileInfo(m_pictureOf[number]).fileName()));
-            continue;
-        }
-        m_pictureOf[number] = path;
-        readPicture(file,
-                    match.captured(2).compare(u"png"_s, Qt::CaseInsensitive) == 0 ? "png" : "jpeg");
-    }
+    const InputFolder::Listing listing = pictures.list();
+    if (listing.fault)
+        error(path, 0, listing.fault->message);
+    for (const InputFolder::Entry &entry : listing.entries)
+        takePicture(pictures, entry, questionCount);
 }
 
-void ContentFolder::readPicture(const QFileInfo &file, const char *format)
+// Hidden files, such as a file manager's notes, are not pictures, and the
+// listing leaves them out. Nothing else in pictures is read, and the author is
+// told so: it may be meant as a picture.
+void ContentFolder::takePicture(const InputFolder &pictures, const InputFolder::Entry &entry,
+                                qsizetype questionCount)
 {
-    const QString path = file.filePath();
-    const std::optional<QByteArray> data = readBytes(path, MaxPictureBytes);
-    if (data && checkPicture(path, path, 1, *data, format))
+    static const QRegularExpression pictureName(u"^0*([0-9]+)\\.(jpe?g|png)$"_s,
+                                                QRegularExpression::CaseInsensitiveOption);
+    const QString path = m_folder + u'/' + PicturesFolder + u'/' + QFile::decodeName(entry.name);
+    if (entry.isFolder) {
+        warning(path, 0,
+                tr("a folder among the pictures: it is not read; a question's picture "
+                   "stands in pictures itself"));
+        return;
+    }
+    if (!isUtf8(entry.name)) {
+        warning(path, 0, tr("the file name is not valid UTF-8: the file is not read"));
+        return;
+    }
+    const QRegularExpressionMatch match = pictureName.match(QFile::decodeName(entry.name));
+    if (!match.hasMatch()) {
+        warning(path, 1,
+                tr("not a question picture, and not read: a picture is a JPEG or a PNG named by "
+                   "its question's number counted from 1, as in 03.jpg"));
+        return;
+    }
+    const std::optional<int> number = pictureNumber(path, match.captured(1), questionCount);
+    if (!number)
+        return;
+    if (m_pictureOf.contains(*number)) {
+        error(path, 1,
+              tr("a second picture for question %1, beside %2")
+                  .arg(QString::number(*number), QFileInfo(m_pictureOf[*number]).fileName()));
+        return;
+    }
+    m_pictureOf[*number] = path;
+    readPicture(pictures, entry.name, path);
+}
+
+// The question the picture's number `digits` names, when there is one; when
+// the questions could not be read, only numbers that no test has are refused.
+std::optional<int> ContentFolder::pictureNumber(const QString &path, const QString &digits,
+                                                qsizetype questionCount)
+{
+    bool valid = false;
+    const int number = digits.toInt(&valid);
+    const qsizetype last = questionCount >= 0 ? questionCount : Test::MaxBankQuestions;
+    if (valid && number >= 1 && number <= last)
+        return number;
+    error(path, 1,
+          questionCount >= 0 ? tr("a picture for question %1, but the test has questions 1 to %2")
+                                   .arg(digits, QString::number(questionCount))
+                             : tr("a picture for question %1, but a test has at most %2 questions")
+                                   .arg(digits, QString::number(Test::MaxBankQuestions)));
+    return std::nullopt;
+}
+
+void ContentFolder::readPicture(const InputFolder &pictures, const QByteArray &name,
+                                const QString &path)
+{
+    const std::optional<QByteArray> data = readBytes(pictures, name, path, MaxPictureBytes);
+    if (!data)
+        return;
+    PictureCheck picture(*data);
+    if (takeChecked(picture, path, path, 1))
         m_pictureFiles.insert(path, *data);
 }
 
@@ -545,7 +468,7 @@ void ContentFolder::readPicture(const QFileInfo &file, const char *format)
 // A file of questions could hold thousands of pictures: together they hold no
 // more pixels than a test folder's 29 could, by their headers, before any is
 // decoded.
-void ContentFolder::readEmbeddedPictures(const QString &path, const QList<BankQuestion> &questions)
+void ContentFolder::readEmbeddedPictures(const QList<BankQuestion> &questions)
 {
     constexpr qint64 MaxPixels = qint64(Test::MaxQuestions) * MaxPictureSide * MaxPictureSide;
     qint64 pixels = 0;
@@ -554,96 +477,39 @@ void ContentFolder::readEmbeddedPictures(const QString &path, const QList<BankQu
             continue;
         const int line = question.pictureLine;
         if (question.picture.size() > MaxPictureBytes) {
-            error(path, line,
-                  tr("the picture is larger than the limit of %1 bytes").arg(MaxPictureBytes));
+            error(m_questionsPath, line,
+                  tr("the picture is larger than the limit of %1 bytes")
+                      .arg(QString::number(MaxPictureBytes)));
             continue;
         }
-        QByteArray data = question.picture;
-        QBuffer buffer(&data);
-        // One too large on its own, or damaged, is told so by the check of
-        // a picture.
-        QSize size;
-        {
-            const DecoderComplaints heldBack;
-            size = QImageReader(&buffer, question.pictureFormat()).size();
-        }
-        if (size.isValid() && size.width() <= MaxPictureSide && size.height() <= MaxPictureSide)
-            pixels += qint64(size.width()) * size.height();
+        PictureCheck picture(question.picture);
+        // One too large on its own is refused by the check.
+        if (!picture.fault())
+            pixels += qint64(picture.size().width()) * picture.size().height();
         if (pixels > MaxPixels) {
-            error(path, line,
+            error(m_questionsPath, line,
                   tr("the pictures of the file hold more than %1 pixels together, the most that "
                      "%2 pictures of %3x%3 pixels hold")
                       .arg(QString::number(MaxPixels), QString::number(Test::MaxQuestions),
                            QString::number(MaxPictureSide)));
             return;
         }
-        checkPicture(embeddedPictureName(path, line), path, line, question.picture,
-                     question.pictureFormat());
+        takeChecked(picture, embeddedPictureName(m_questionsPath, line), m_questionsPath, line);
     }
 }
 
 // Decodes a picture whole, so that no picture can fail once the test is
-// showing, and keeps it as `name`. The size in its header is checked before
-// anything is decoded.
-bool ContentFolder::checkPicture(const QString &name, const QString &path, int line,
-                                 const QByteArray &data, const char *format)
+// showing, and keeps what the box shows of it as `name`.
+bool ContentFolder::takeChecked(PictureCheck &picture, const QString &name, const QString &path,
+                                int line)
 {
-    const QString formatName = QString::fromLatin1(format).toUpper();
-    QByteArray bytes = data;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    // Process-wide; nothing else the program decodes comes near it.
-    QImageReader::setAllocationLimit(PictureAllocationMegabytes);
-    QImageReader reader(&buffer, format);
-    QImage image;
-    QSize size;
-    bool decoded = false;
-    QStringList complaints;
-    {
-        const DecoderComplaints listening;
-        size = reader.size();
-        if (size.isValid() && size.width() <= MaxPictureSide && size.height() <= MaxPictureSide)
-            decoded = reader.read(&image);
-        complaints = listening.messages();
-    }
-    if (!size.isValid()) {
-        error(path, line, tr("not a readable %1 picture").arg(formatName));
+    picture.decode();
+    if (picture.fault()) {
+        error(path, line, *picture.fault());
         return false;
     }
-    if (size.width() > MaxPictureSide || size.height() > MaxPictureSide) {
-        error(path, line,
-              tr("%1x%2 pixels: the picture is too large; the limit is %3x%3 pixels")
-                  .arg(size.width())
-                  .arg(size.height())
-                  .arg(MaxPictureSide));
-        return false;
-    }
-    if (!decoded) {
-        error(path, line, tr("not a readable %1 picture").arg(formatName));
-        return false;
-    }
-    if (!runsToItsEnd(data, format)) {
-        error(path, line,
-              tr("the picture is cut short: its %1 data ends before the end of the picture")
-                  .arg(formatName));
-        return false;
-    }
-    if (!complaints.isEmpty()) {
-        error(path, line,
-              tr("the picture is damaged and does not decode whole (the decoder says: %1)")
-                  .arg(complaints.first()));
-        return false;
-    }
-    const QRect box(0, 0, PictureWidth, PictureHeight);
-    if (!box.contains(image.rect())) {
-        warning(path, line,
-                tr("%1x%2 pixels; the picture box shows %3x%4 and clips the rest")
-                    .arg(image.width())
-                    .arg(image.height())
-                    .arg(PictureWidth)
-                    .arg(PictureHeight));
-    }
-    // Only what the box shows is kept, however large the picture.
-    m_pictures.insert(name, image.copy(box.intersected(image.rect())));
+    for (const QString &message : picture.warnings())
+        warning(path, line, message);
+    m_pictures.insert(name, picture.shown());
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "bankquestion.h"
 #include "diagnostic.h"
+#include "inputfolder.h"
 #include "test.h"
 
 #include <QHash>
@@ -11,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-class QFileInfo;
+class PictureCheck;
 
 // A test folder: questions.gift with the questions, settings.txt with the six
 // settings rows, and pictures/NN.jpg or NN.png, the picture of question NN
@@ -38,6 +39,11 @@ public:
     static constexpr qint64 MaxSettingsBytes = 64 << 10;
     static constexpr qint64 MaxPictureBytes = 8 << 20;
     static constexpr int MaxPictureSide = 4096;
+    // A progressive JPEG is decoded scan by scan, each scan over the whole
+    // picture: real encoders write about ten. The work of all scans is bound
+    // too: 32 passes over each 8x8 block of a picture at the size cap.
+    static constexpr int MaxPictureScans = 100;
+    static constexpr qint64 MaxPictureWork = 32 * qint64(MaxPictureSide / 8) * (MaxPictureSide / 8);
 
     // What the window's picture box shows of a picture, from its top-left corner.
     static constexpr int PictureWidth = 225;
@@ -55,8 +61,12 @@ public:
 
     // Reads the test folder `path`, the folder of the questions.gift that
     // `path` names, or the question file `path`. With `fitsInBox`, a question
-    // text or a choice that would not show whole is warned about.
+    // text or a choice of a test that can run is warned about when it would
+    // not show whole.
     explicit ContentFolder(const QString &path, const FitsInBox &fitsInBox = {});
+    // The same, with `path` as the system names it: a name that is not UTF-8
+    // does not survive the way through a QString.
+    explicit ContentFolder(const QByteArray &path, const FitsInBox &fitsInBox = {});
 
     const QList<Diagnostic> &diagnostics() const { return m_diagnostics; }
     bool hasErrors() const;
@@ -69,32 +79,48 @@ public:
     const QList<BankQuestion> &writtenQuestions() const { return m_written; }
     // Every picture, decoded whole, and cut to what the picture box shows.
     const QHash<QString, QImage> &pictures() const { return m_pictures; }
-    // The test folder read, empty when `path` named none.
+    // The test folder read, empty when `path` named none (or a question file
+    // by itself).
     const QString &folder() const { return m_folder; }
+    // What a check says of a test that can run: its questions file, how many
+    // questions and pictures it has, and that it can run. Empty when it cannot.
+    QString summary() const;
+    // The questions file read.
+    const QString &questionsPath() const { return m_questionsPath; }
     // The picture files the test names, in the order of their questions: what
     // a build of the test embeds.
     QStringList pictureFiles() const;
 
 private:
-    void read(const QString &folder, const QString &questionsPath, const FitsInBox &fitsInBox);
-    void makeTest(const QString &questionsPath, const Bank &bank, const Settings &settings);
-    std::optional<QByteArray> readBytes(const QString &path, qint64 cap);
+    // What `path` names: the folder to read from, and the name of the
+    // questions file in it.
+    struct Source
+    {
+        InputFolder folder;
+        QByteArray questionsName;
+        bool isTestFolder = false; // else a question file by itself: no pictures
+    };
+    std::optional<Source> open(const QByteArray &path);
+    void read(const Source &source, const FitsInBox &fitsInBox);
+    void makeTest(const Bank &bank, const Settings &settings);
+    std::optional<QByteArray> readBytes(const InputFolder &folder, const QByteArray &name,
+                                        const QString &path, qint64 cap);
     std::optional<QStringList> decodeLines(const QString &path, QByteArray data);
-    std::optional<QStringList> readLines(const QString &path, qint64 cap);
-    std::optional<Bank> readQuestions(const QString &path);
-    std::optional<Settings> readSettings(const QString &path);
+    std::optional<Bank> readQuestions(const InputFolder &folder, const QByteArray &name);
+    std::optional<Settings> readSettings(const QString &path, const InputFolder::File &file);
     static Settings defaultSettings(const QString &title);
-    void checkQuestionCount(const QString &path, const QList<BankQuestion> &questions,
-                            bool control);
     void checkSettings(const QString &path, const Settings &settings);
-    void checkQuestions(const QString &path, const QList<BankQuestion> &questions,
-                        const std::optional<Settings> &settings, const FitsInBox &fitsInBox);
-    void readPictures(const QString &folder, qsizetype questionCount);
-    void readPicture(const QFileInfo &file, const char *format);
-    void readEmbeddedPictures(const QString &path, const QList<BankQuestion> &questions);
-    bool checkPicture(const QString &name, const QString &file, int line, const QByteArray &data,
-                      const char *format);
-    bool isReadable(const QFileInfo &file, qint64 cap);
+    void checkQuestionCount(const QList<BankQuestion> &questions, bool control);
+    void checkPhraseGaps(const QList<BankQuestion> &questions, const Settings &settings);
+    void checkFits(const QList<BankQuestion> &questions, const FitsInBox &fitsInBox);
+    void readPictures(const InputFolder &folder, qsizetype questionCount);
+    void takePicture(const InputFolder &pictures, const InputFolder::Entry &entry,
+                     qsizetype questionCount);
+    std::optional<int> pictureNumber(const QString &path, const QString &digits,
+                                     qsizetype questionCount);
+    void readPicture(const InputFolder &pictures, const QByteArray &name, const QString &path);
+    void readEmbeddedPictures(const QList<BankQuestion> &questions);
+    bool takeChecked(PictureCheck &picture, const QString &name, const QString &path, int line);
     void error(const QString &file, int line, const QString &message);
     void warning(const QString &file, int line, const QString &message);
 
@@ -105,4 +131,5 @@ private:
     QHash<QString, QByteArray> m_pictureFiles; // the data of the pictures, by name
     QList<BankQuestion> m_written;
     QString m_folder;
+    QString m_questionsPath;
 };

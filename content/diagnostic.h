@@ -21,7 +21,8 @@ public:
     bool isError() const { return severity == Severity::Error; }
 
     // "file:line: message", or "file:line: warning: message", the form editors
-    // jump to; "file: message" when no line is meant.
+    // jump to; "file: message" when no line is meant, and the message alone
+    // when no file is.
     QString toString() const;
 };
 

@@ -490,11 +490,30 @@ private:
     QList<Raised> m_raisedFrom;
 };
 
+// The controls that set the direction of text: an override (U+202E) shows
+// "51" as "15". Nothing in a test needs them, and taken out, a text shows in
+// the order it is written.
+bool isBidiControl(char32_t c)
+{
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
+
 } // namespace
 
+// In Unicode's composed form (NFC: "a" and a combining acute accent become
+// "á", as they look) and without direction controls, so that texts that look
+// alike are alike. After the entities are decoded, which may write either.
 QString HtmlText::toText(QStringView source, Format format)
 {
-    return Converter(source, format).convert();
+    QString text;
+    const QString converted =
+        Converter(source, format).convert().normalized(QString::NormalizationForm_C);
+    for (const char32_t c : converted.toUcs4()) {
+        if (!isBidiControl(c))
+            text += QChar::fromUcs4(c);
+    }
+    return text;
 }
 
 QString HtmlText::fromText(QStringView text)

@@ -7,7 +7,8 @@
 // entities decoded, line breaks for <br> and between paragraphs, digits in
 // <sub> and <sup> as Unicode subscripts and superscripts (CO₂, x²), pictures
 // (<img>) and scripts dropped. Line breaks are "\r\n", as the text boxes take
-// them.
+// them. The text is in Unicode's composed form (NFC), without the controls
+// that set the direction of text, so that texts that look alike are alike.
 //
 // Nothing is fetched or opened: a tag that names a file or an address only
 // names it.

@@ -1,6 +1,7 @@
 #include "windowfixture.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QMenu>
 #include <QStyle>
 
@@ -27,13 +28,16 @@ Test accessibilityContent()
 }
 const QList<double> AccessibilityDraws = {0, 0, 0, 0};
 
-// Acts as the learner: 'A' to 'E' click an option, '>' and '<' Next and Back,
-// 'G' grades, 'n' is Next in the review.
+// Acts as the learner: 'A' to 'E' click an option, '1' to '5' press that key
+// where the focus is, '>' and '<' click Next and Back, 'G' grades, 'n' and 'b'
+// are Next and Back in the review, 'a' the Author command.
 void act(Session &session, const QString &steps)
 {
     for (const QChar step : steps) {
         if (step >= u'A' && step <= u'E')
             session.choose(step.unicode() - u'A');
+        else if (step >= u'1' && step <= u'5')
+            QTest::keyClick(QApplication::focusWidget(), step.toLatin1());
         else if (step == u'>')
             session.next();
         else if (step == u'<')
@@ -42,6 +46,10 @@ void act(Session &session, const QString &steps)
             session.grade();
         else if (step == u'n')
             session.reviewNext();
+        else if (step == u'b')
+            session.reviewBack();
+        else if (step == u'a')
+            session.authorAction()->trigger();
     }
 }
 
@@ -106,6 +114,9 @@ private slots:
     void namesAndRoles();
     void treeFollowsTheDisplays_data();
     void treeFollowsTheDisplays();
+    void announcements_data();
+    void announcements();
+    void announcementsWaitForTheWindow();
     void qtStringsInBulgarian();
     void disabledCaptionsReadable();
     void focusMarkVisible_data();
@@ -127,6 +138,8 @@ void tst_Accessibility::namesAndRoles_data()
     QTest::newRow("help box") << u"Text1(0)"_s << QAccessible::EditableText
                               << u"Помощ и обяснения"_s;
     QTest::newRow("option") << u"Option1(2)"_s << QAccessible::RadioButton << u"Отговор C"_s;
+    QTest::newRow("option group") << u"Frame1"_s << QAccessible::Grouping << u"Отговори"_s;
+    QTest::newRow("announcer") << u"announcer"_s << QAccessible::Notification << QString();
     QTest::newRow("status strip") << u"Picture1"_s << QAccessible::StatusBar << u"Няма отговор"_s;
     QTest::newRow("picture") << u"Picture2"_s << QAccessible::Graphic << u"Чертеж към въпроса"_s;
     QTest::newRow("position bar") << u"Shape1"_s << QAccessible::ProgressBar << u"Въпрос 1 от 3"_s;
@@ -205,6 +218,76 @@ void tst_Accessibility::treeFollowsTheDisplays()
             shown.append(accessible(session.option(i))->text(QAccessible::Description));
     }
     QCOMPARE(shown, descriptions);
+}
+
+// What the announcer says after the learner's steps (see act), once for each
+// step that moves, chooses, grades or shows the author line, and nothing
+// else, wherever the focus is.
+void tst_Accessibility::announcements_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QStringList>("said");
+
+    const QString first = u"Въпрос 1 от 3, без отговор: Въпрос 2"_s;
+    const QString second = u"Въпрос 2 от 3, без отговор: Въпрос 1"_s;
+    const QString third = u"Въпрос 3 от 3, без отговор: Въпрос 0"_s;
+    const QString chosenB = u"Избран отговор B: y"_s;
+    QTest::newRow("Next and Back") << u"><"_s << QStringList{second, first};
+    QTest::newRow("Next on the last slot, said again")
+        << u">>>"_s << QStringList{second, third, third};
+    QTest::newRow("a choice, and the same again") << u"BB"_s << QStringList{chosenB, chosenB};
+    QTest::newRow("a key, and again on the option it focused")
+        << u"22"_s << QStringList{chosenB, chosenB};
+    QTest::newRow("back to an answered slot")
+        << u"B><"_s << QStringList{chosenB, second, u"Въпрос 1 от 3, отговорен: Въпрос 2"_s};
+    QTest::newRow("grading: the score, then the first slot")
+        << u"B>AG"_s
+        << QStringList{chosenB, second, u"Избран отговор A: п"_s,
+                       u"Резултат: 0/3 = 0%. Въпрос 1 от 3, грешен отговор: Въпрос 2"_s};
+    QTest::newRow("the review: the verdict of each slot")
+        << u"C>BGnnb"_s
+        << QStringList{u"Избран отговор C: z"_s,
+                       second,
+                       u"Избран отговор B: р"_s,
+                       u"Резултат: 2/3 = 66%. Въпрос 1 от 3, верен отговор: Въпрос 2"_s,
+                       u"Въпрос 2 от 3, верен отговор: Въпрос 1"_s,
+                       third,
+                       u"Въпрос 2 от 3, верен отговор: Въпрос 1"_s};
+    QTest::newRow("the author line")
+        << u"a"_s << QStringList{u"За повече информация посетете www.izpit.example."_s};
+}
+
+void tst_Accessibility::announcements()
+{
+    QFETCH(QString, steps);
+    QFETCH(QStringList, said);
+
+    Session session(accessibilityContent(), AccessibilityDraws);
+    session.activate();
+    const Announcements announcements(&session.window);
+    act(session, steps);
+    QCOMPARE(announcements.said, said);
+}
+
+// What is said while another window is active, such as a message box that has
+// just closed, waits until the test window is active again.
+void tst_Accessibility::announcementsWaitForTheWindow()
+{
+    Session session(accessibilityContent(), AccessibilityDraws);
+    const Announcements announcements(&session.window);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    session.next();
+    session.next();
+    QCOMPARE(announcements.said, QStringList());
+
+    session.activate();
+    const QString third = u"Въпрос 3 от 3, без отговор: Въпрос 0"_s;
+    QTRY_COMPARE(announcements.said, QStringList{third});
+    session.back();
+    QCOMPARE(announcements.said, QStringList({third, u"Въпрос 2 от 3, без отговор: Въпрос 1"_s}));
 }
 
 // The context menu of a text box, the way to copy a question, speaks the

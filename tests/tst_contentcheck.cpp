@@ -112,8 +112,8 @@ void tst_ContentCheck::faultIsRefused_data()
     QTest::newRow("two pictures for one question")
         << u"bad-picture-twice"_s << u"pictures/1.jpg"_s << 1
         << u"a second picture for question 1, beside 01.jpg"_s;
-    QTest::newRow("PNG named .jpg") << u"bad-picture-not-jpeg"_s << u"pictures/02.jpg"_s << 1
-                                    << u"not a readable JPEG picture"_s;
+    QTest::newRow("GIF named .jpg") << u"bad-picture-gif-named-jpg"_s << u"pictures/02.jpg"_s << 1
+                                    << u"not a readable JPEG or PNG picture"_s;
 }
 
 void tst_ContentCheck::faultIsRefused()

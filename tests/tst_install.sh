@@ -34,6 +34,7 @@ expected=(
     share/man/man1/izpit.1.gz
     share/doc/izpit/LICENSE
     share/doc/izpit/copyright
+    share/doc/izpit/changelog.gz
 )
 for size in $sizes; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -63,6 +64,10 @@ grep -qx 'Name\[bg\]=.*' "$prefix/$desktop" || fail "$desktop: no Name[bg]="
 grep -qx 'Comment\[bg\]=.*' "$prefix/$desktop" || fail "$desktop: no Comment[bg]="
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/$metainfo" ||
     fail "$metainfo: the launchable is not $id.desktop"
+# Its newest release, listed first, is the program's version.
+version=$("$prefix/bin/izpit" --version)
+release=$(grep -om1 '<release version="[^"]*"' "$prefix/$metainfo" | cut -d'"' -f2)
+[[ "izpit $release" == "$version" ]] || fail "$metainfo: the newest release is $release, not $version"
 
 # The question files' types: a .gift file and an XML file whose root is
 # <quiz> are izpit's, and the menu entry opens both; nothing generic is
@@ -83,6 +88,20 @@ grep -qx 'MimeType=text/x-gift;application/x-moodle-quiz+xml;' "$prefix/$desktop
 man=$(gzip -dc "$prefix/share/man/man1/izpit.1.gz")
 grep -q '^\.TH IZPIT 1 .*"izpit [0-9]' <<<"$man" || fail "izpit.1: no version in .TH"
 grep -q 'check' <<<"$man" || fail "izpit.1: --check is not documented"
+
+# It renders without a warning in a UTF-8 locale, with the window's Bulgarian
+# words, and in the C locale, where man formats for ASCII and the words are
+# spelt in Latin letters.
+for rendering in "C.UTF-8 Оценяване Изход" "C Otsenyavane Izhod"; do
+    read -r locale words <<<"$rendering"
+    LC_ALL=$locale MAN_DISABLE_SECCOMP=1 man --warnings -P cat -l \
+        "$prefix/share/man/man1/izpit.1.gz" >"$work/man.txt" 2>"$work/man.log" ||
+        fail "man failed in LC_ALL=$locale"
+    [[ ! -s $work/man.log ]] || { cat "$work/man.log" >&2; fail "man warned in LC_ALL=$locale"; }
+    for word in $words; do
+        grep -qw "$word" "$work/man.txt" || fail "man shows no $word in LC_ALL=$locale"
+    done
+done
 
 # The installed program does not reach back into the build tree.
 if readelf -d "$prefix/bin/izpit" | grep -E 'R(UN)?PATH' | grep -qF "$build"; then

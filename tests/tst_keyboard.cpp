@@ -1,5 +1,6 @@
 #include "windowfixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 
 namespace {
@@ -71,6 +72,8 @@ private slots:
     void enterPressesTheFocusedButton();
     void keysActOnlyWhereAClickCould_data();
     void keysActOnlyWhereAClickCould();
+    void focusStaysWhereItCan_data();
+    void focusStaysWhereItCan();
 };
 
 // Where the focus is when each key is pressed: the first control of the list
@@ -114,6 +117,10 @@ void tst_Keyboard::wholeTestAndReview()
     QCOMPARE(session.scoreLabel()->text(), u"Резултат: 2/3 = 66%"_s);
     QCOMPARE(session.slot(), 0);
     QCOMPARE(session.helpBox()->text(), u"Обяснение на 2\n"_s);
+    // The score can be read again.
+    session.tabTo(session.scoreLabel());
+    QCOMPARE(QAccessible::queryAccessibleInterface(session.scoreLabel())->text(QAccessible::Name),
+             u"Резултат: 2/3 = 66%"_s);
 
     session.press(places, Qt::Key_PageDown);
     session.press(places, Qt::Key_PageDown);
@@ -242,6 +249,51 @@ void tst_Keyboard::keysActOnlyWhereAClickCould()
     session.press({u"Text1(0)"_s}, key);
     QCOMPARE(session.state(), before);
     QCOMPARE(!session.gradeButton()->isEnabled(), graded);
+}
+
+// The focus stays where the learner keeps it when Next, Back or grading
+// changes the window; when its control goes, it goes to the question box,
+// not to the next control that happens to take it.
+void tst_Keyboard::focusStaysWhereItCan_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<Qt::Key>("key"); // Key_unknown: grading
+    QTest::addColumn<QString>("after");
+
+    const QString question = u"Text2(0)"_s;
+    QTest::newRow("option A, to two answers")
+        << 0 << u"Option1(0)"_s << Qt::Key_PageDown << u"Option1(0)"_s;
+    QTest::newRow("option C, to two answers")
+        << 0 << u"Option1(2)"_s << Qt::Key_PageDown << question;
+    QTest::newRow("answer box E, to two answers")
+        << 2 << u"Text2(5)"_s << Qt::Key_PageUp << question;
+    QTest::newRow("option E, to two answers") << 2 << u"Option1(4)"_s << Qt::Key_PageUp << question;
+    QTest::newRow("the help box") << 0 << u"Text1(0)"_s << Qt::Key_PageDown << u"Text1(0)"_s;
+    QTest::newRow("Next") << 0 << u"Command1(0)"_s << Qt::Key_Return << u"Command1(0)"_s;
+    QTest::newRow("Grade, graded") << 2 << u"Command2(0)"_s << Qt::Key_Return << question;
+    QTest::newRow("Back, graded") << 2 << u"Command1(1)"_s << Qt::Key_unknown << question;
+    QTest::newRow("an option, graded") << 2 << u"Option1(3)"_s << Qt::Key_unknown << question;
+    QTest::newRow("the help box, graded") << 2 << u"Text1(0)"_s << Qt::Key_unknown << u"Text1(0)"_s;
+}
+
+void tst_Keyboard::focusStaysWhereItCan()
+{
+    QFETCH(int, slot);
+    QFETCH(QString, focus);
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, after);
+
+    KeyboardSession session;
+    while (session.slot() < slot)
+        session.next();
+    session.control(focus)->setFocus(Qt::TabFocusReason);
+    // Pressed as a screen reader presses it, away from the focus.
+    if (key == Qt::Key_unknown)
+        session.gradeButton()->click();
+    else
+        QTest::keyClick(session.control(focus), key);
+    QCOMPARE(QApplication::focusWidget(), session.control(after));
 }
 
 QTEST_MAIN(tst_Keyboard)

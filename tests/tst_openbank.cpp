@@ -138,18 +138,19 @@ void tst_OpenBank::checkSaysWhatARunDraws_data()
     QTest::addColumn<QString>("errors"); // the start of standard error
 
     const QString xml = Banks + u"/moodle-quiz.xml"_s;
-    QTest::newRow("a test that fits a run")
-        << QStringList{u"--check"_s, xml} << 0
-        << u"Тестът има 22 въпроса; всяко пускане ги задава всичките.\n"_s << xml;
+    const QString fits = xml + u": 22 въпроса, 3 картини; тестът може да се проведе\n"_s;
+    const QString bank = u"BANK: 40 въпроса, 0 картини; тестът може да се проведе\n"_s;
+    QTest::newRow("a test that fits a run") << QStringList{u"--check"_s, xml} << 0 << fits << xml;
     QTest::newRow("a bank") << QStringList{u"--check"_s, u"BANK"_s} << 0
-                            << u"Тестът има 40 въпроса; всяко пускане изтегля 20 от тях.\n"_s
+                            << bank +
+                                   u"Всяко пускане задава 20 въпроса, изтеглени наново от тях.\n"_s
                             << QString();
     QTest::newRow("a bank, with a count")
         << QStringList{u"--check"_s, u"--questions"_s, u"10"_s, u"BANK"_s} << 0
-        << u"Тестът има 40 въпроса; всяко пускане изтегля 10 от тях.\n"_s << QString();
+        << bank + u"Всяко пускане задава 10 въпроса, изтеглени наново от тях.\n"_s << QString();
     QTest::newRow("a count for a test that fits a run")
         << QStringList{u"--questions=5"_s, u"--check"_s, xml} << 0
-        << u"Тестът има 22 въпроса; всяко пускане изтегля 5 от тях.\n"_s << xml;
+        << fits + u"Всяко пускане задава 5 въпроса, изтеглени наново от тях.\n"_s << xml;
 }
 
 void tst_OpenBank::checkSaysWhatARunDraws()
@@ -167,7 +168,7 @@ void tst_OpenBank::checkSaysWhatARunDraws()
 
     const Ran ran = run(QStringLiteral(IZPIT), arguments);
     QCOMPARE(ran.exitCode, exitCode);
-    QCOMPARE(ran.output, output);
+    QCOMPARE(ran.output, QString(output).replace(u"BANK"_s, bank));
     if (errors.isEmpty())
         QCOMPARE(ran.errors, QString());
     else

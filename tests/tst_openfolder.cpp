@@ -49,10 +49,13 @@ void tst_OpenFolder::commandLine_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("output"); // part of standard output; empty: nothing
     QTest::addColumn<QString>("errors"); // the start of standard error; empty: nothing
 
     const QString good = Fixtures + u"/good"_s;
+    const QString goodRuns =
+        good + u"/questions.gift: 4 въпроса, 2 картини; тестът може да се проведе\n"_s;
+    const QString warned = Fixtures + u"/warn-pictures-extra"_s;
     const QString broken = Fixtures + u"/bad-two-correct"_s;
 
     // None of these needs a display.
@@ -66,9 +69,13 @@ void tst_OpenFolder::commandLine_data()
     QTest::newRow("--check without a folder")
         << QStringList{u"--check"_s} << 2 << QString() << u"izpit: --check"_s;
     QTest::newRow("--check of a folder that runs")
-        << QStringList{u"--check"_s, good} << 0 << QString() << QString();
+        << QStringList{u"--check"_s, good} << 0 << goodRuns << QString();
     QTest::newRow("--check of the questions.gift of one")
-        << QStringList{u"--check"_s, good + u"/questions.gift"_s} << 0 << QString() << QString();
+        << QStringList{u"--check"_s, good + u"/questions.gift"_s} << 0 << goodRuns << QString();
+    QTest::newRow("--check of a folder that runs, with warnings")
+        << QStringList{u"--check"_s, warned} << 0
+        << warned + u"/questions.gift: 3 въпроса, 1 картина; тестът може да се проведе\n"_s
+        << warned + u"/pictures/notes.txt:1: предупреждение: "_s;
     QTest::newRow("--check of a folder that cannot run")
         << QStringList{u"--check"_s, broken} << 1 << QString() << broken + u"/questions.gift:6: "_s;
     QTest::newRow("--check after the folder")
@@ -87,7 +94,10 @@ void tst_OpenFolder::commandLine()
     const Ran ran = runWithoutDisplay(arguments);
     QVERIFY2(ran.finished, qPrintable(ran.errors));
     QCOMPARE(ran.exitCode, exitCode);
-    QVERIFY2(ran.output.contains(output), qPrintable(ran.output));
+    if (output.isEmpty())
+        QCOMPARE(ran.output, QString());
+    else
+        QVERIFY2(ran.output.contains(output), qPrintable(ran.output));
     if (errors.isEmpty())
         QCOMPARE(ran.errors, QString());
     else

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package into a temporary folder and checks its control
-# data (dependencies from the linked libraries plus the window's font) and
-# its contents.
+# data (dependencies from the linked libraries plus the window's font), its
+# contents and changelog, and what lintian says of it.
 #
 # tst_package.sh CPACK BUILD_DIR APP_ID
 set -euo pipefail
@@ -33,7 +33,25 @@ for file in ./usr/bin/izpit "./usr/share/applications/$id.desktop" \
     "./usr/share/metainfo/$id.metainfo.xml" "./usr/share/mime/packages/$id.xml" \
     "./usr/share/icons/hicolor/48x48/apps/$id.png" \
     "./usr/share/icons/hicolor/scalable/apps/$id.svg" ./usr/share/man/man1/izpit.1.gz \
-    ./usr/share/doc/izpit/copyright; do
+    ./usr/share/doc/izpit/copyright ./usr/share/doc/izpit/changelog.gz; do
     grep -qxF "$file" <<<"$contents" || fail "the package lacks $file"
 done
+
+# The changelog's newest entry is this version's, signed by the maintainer.
+dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/izpit/changelog.gz |
+    gzip -dc >"$work/changelog"
+for name in Version Maintainer; do
+    logged=$(dpkg-parsechangelog -l "$work/changelog" -S "$name")
+    [[ $logged == "$(field "$name")" ]] ||
+        fail "the changelog's $name is $logged, the package's $(field "$name")"
+done
+
+# No error or warning. The informational tags stay, and are printed: the
+# licence's text beside the copyright file (for installs outside Debian,
+# which have no common-licenses), the compiler's .comment section that
+# cpack's strip keeps, and the hardening of Debian's own builds (fortified
+# functions, symbols bound at start-up), which the program's CMake build
+# does not take on.
+lintian --fail-on error,warning --display-info --pedantic "$deb" ||
+    fail "lintian found errors or warnings"
 echo "package checked: $(basename "$deb")"

@@ -188,29 +188,34 @@ void tst_QuestionDisplay::phraseLineAtStart()
     QCOMPARE(session.phraseLine()->isVisible(), visible);
 }
 
+// Tab visits the controls in the order they stand on the screen, row by row
+// from the top and left to right, and comes round from the help box, where
+// the focus starts, to Next.
 void tst_QuestionDisplay::tabOrder()
 {
     Session session(numbered(3, switches(), Test::MaxChoices), {0.1, 0, 0, 0, 0});
     QList<QWidget *> expected;
     for (const char *name :
-         {"Text1(0)",    "Text2(0)",    "Text2(1)",    "Text2(2)",    "Text2(3)",
-          "Text2(4)",    "Text2(6)",    "Option1(0)",  "Option1(1)",  "Option1(2)",
-          "Option1(3)",  "Command1(0)", "Command1(1)", "Command2(0)", "Command2(1)",
-          "Command2(2)", "Picture1",    "Text2(5)",    "Picture2",    "Option1(4)"})
+         {"Command1(0)", "Command2(1)", "Command1(1)", "Command2(2)", "Text2(0)",   "Text2(1)",
+          "Text2(2)",    "Text2(3)",    "Text2(4)",    "Text2(5)",    "Option1(0)", "Option1(1)",
+          "Option1(2)",  "Option1(3)",  "Option1(4)",  "Picture1",    "Text2(6)",   "Command2(0)",
+          "Label1(1)",   "Picture2",    "Text1(0)"})
         expected.append(session.control(QString::fromLatin1(name)));
     QList<QWidget *> chain;
-    QWidget *widget = session.helpBox();
+    QWidget *widget = session.nextButton();
     do {
         if (expected.contains(widget))
             chain.append(widget);
         widget = widget->nextInFocusChain();
-    } while (widget != session.helpBox());
+    } while (widget != session.nextButton());
     QCOMPARE(chain, expected);
 
+    expected.removeOne(session.scoreLabel());
     for (QWidget *control : expected)
         QVERIFY2(control->focusPolicy() & Qt::TabFocus, qPrintable(control->objectName()));
+    QVERIFY(!(session.scoreLabel()->focusPolicy() & Qt::TabFocus));
     QTest::keyClick(session.helpBox(), Qt::Key_Tab);
-    QCOMPARE(session.window.focusWidget(), session.questionBox());
+    QCOMPARE(session.window.focusWidget(), session.nextButton());
 }
 
 void tst_QuestionDisplay::slotsOfTheTest_data()

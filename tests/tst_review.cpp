@@ -1,5 +1,7 @@
 #include "windowfixture.h"
 
+#include <QAccessible>
+#include <QMessageBox>
 #include <QTimer>
 
 namespace {
@@ -70,8 +72,15 @@ private slots:
     void reviewNavigation();
     void explanations_data();
     void explanations();
+    void gradingAsksWhileAnswersAreMissing_data();
+    void gradingAsksWhileAnswersAreMissing();
     void exitEndsTheProgram_data();
     void exitEndsTheProgram();
+    void refusedExitKeepsTheTest_data();
+    void refusedExitKeepsTheTest();
+    void questionsDefaultToNo_data();
+    void questionsDefaultToNo();
+    void authorLine_data();
     void authorLine();
 };
 
@@ -163,15 +172,24 @@ void tst_Review::consistencyVerdict()
     Test test = numbered(3, switches(u'0', control));
     test.questions[0] = makeQuestion(u"Вярно ли е?"_s, {u"Да"_s, u"да"_s, u"Не"_s, u"не"_s}, 1);
     Session session(test, draws);
+    session.activate();
     QVERIFY(!session.verdictLabel()->isVisible());
     for (const QString &answer : answers) {
         if (!answer.isEmpty())
             session.chooseText(answer);
         session.next();
     }
+    const Announcements announcements(&session.window);
     session.grade();
     QCOMPARE(session.verdictLabel()->text(), caption);
     QCOMPARE(session.verdictLabel()->isVisible(), shown);
+    // Said after the score, where it is shown.
+    const QString score = session.scoreLabel()->text() + u'.';
+    QCOMPARE(announcements.said.size(), 1);
+    const QString verdict = caption.endsWith(u'!') ? caption : caption + u'.';
+    QVERIFY2(
+        announcements.said[0].startsWith(shown ? score + u' ' + verdict : score + u" Въпрос"_s),
+        qPrintable(announcements.said[0]));
 }
 
 void tst_Review::reviewDisplay_data()
@@ -183,25 +201,33 @@ void tst_Review::reviewDisplay_data()
     QTest::addColumn<int>("checked");
     QTest::addColumn<quint32>("strip");
     QTest::addColumn<QString>("explanation");
+    QTest::addColumn<QStringList>("words");
 
     const QString both = u"Първи ред\nВтори ред\n"_s;
     const QString missing = u"Няма въведен отговор!"_s;
+    // What the answer boxes say after their letters, for a screen reader.
+    const QString no = u"не е избран"_s;
+    const QString right = u"не е избран, верен"_s;
     QTest::newRow("right") << QList<int>{-1, -1, 0} << true << 2 << "GNNN" << 0 << Colour::Green
-                           << both;
+                           << both << QStringList{u"избран, верен"_s, no, no, no};
     QTest::newRow("wrong: the correct one green too")
-        << QList<int>{-1, -1, 2} << true << 2 << "GNRN" << 2 << Colour::Red << both;
+        << QList<int>{-1, -1, 2} << true << 2 << "GNRN" << 2 << Colour::Red << both
+        << QStringList{right, no, u"избран, грешен"_s, no};
     QTest::newRow("unanswered: nothing revealed")
-        << QList<int>{0, 1, -1} << true << 2 << "NNNN" << -1 << Colour::Red << missing;
+        << QList<int>{0, 1, -1} << true << 2 << "NNNN" << -1 << Colour::Red << missing
+        << QStringList{no, no, no, no};
     QTest::newRow("correct twice, the copy the test marked")
         << QList<int>{-1, 3, -1} << true << 1 << "NNNG" << 3 << Colour::Green
-        << u"Обяснение на 1\n"_s;
+        << u"Обяснение на 1\n"_s << QStringList{no, no, no, u"избран, верен"_s};
     QTest::newRow("correct twice, the other copy: two green")
         << QList<int>{-1, 1, -1} << true << 1 << "NGNG" << 1 << Colour::Green
-        << u"Обяснение на 1\n"_s;
+        << u"Обяснение на 1\n"_s << QStringList{no, u"избран, верен"_s, no, right};
     QTest::newRow("no choice is correct: only the chosen one, red")
-        << QList<int>{0, -1, -1} << true << 0 << "RN" << 0 << Colour::Red << QString();
+        << QList<int>{0, -1, -1} << true << 0 << "RN" << 0 << Colour::Red << QString()
+        << QStringList{u"избран, грешен"_s, no};
     QTest::newRow("never shown before grading")
-        << QList<int>{0, -1, -1} << false << 2 << "NNNN" << -1 << Colour::Red << missing;
+        << QList<int>{0, -1, -1} << false << 2 << "NNNN" << -1 << Colour::Red << missing
+        << QStringList{no, no, no, no};
 }
 
 void tst_Review::reviewDisplay()
@@ -213,6 +239,7 @@ void tst_Review::reviewDisplay()
     QFETCH(int, checked);
     QFETCH(quint32, strip);
     QFETCH(QString, explanation);
+    QFETCH(QStringList, words);
 
     Session session(reviewContent(), ReviewDraws);
     for (int s = 0; s < choices.size(); ++s) {
@@ -232,6 +259,14 @@ void tst_Review::reviewDisplay()
     QCOMPARE(session.helpBox()->text(), explanation);
     QCOMPARE(session.counter(),
              u"Въведени отговори: %1/3"_s.arg(choices.size() - choices.count(-1)));
+    // The colours in words, where Tab reaches them.
+    QStringList names;
+    for (int i = 0; i < words.size(); ++i) {
+        names.append(
+            QAccessible::queryAccessibleInterface(session.answerBox(i))->text(QAccessible::Name));
+        words[i] = u"Отговор %1: %2"_s.arg(QChar(u'A' + i)).arg(words[i]);
+    }
+    QCOMPARE(names, words);
 
     // Showing the slot again draws the same.
     if (slot == 2) {
@@ -343,26 +378,84 @@ void tst_Review::explanations()
     QCOMPARE(session.helpBox()->document()->blockCount(), shown.isEmpty() ? 1 : 3);
 }
 
+// Grading cannot be undone: with questions unanswered it waits for a yes, and
+// a no leaves the test as it was.
+void tst_Review::gradingAsksWhileAnswersAreMissing_data()
+{
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<bool>("consent");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<bool>("graded");
+
+    QTest::newRow("all answered: at once") << u"RWR"_s << false << QString() << true;
+    QTest::newRow("one unanswered, yes")
+        << u"RW-"_s << true << u"1 въпрос няма отговор. Оценяване?"_s << true;
+    QTest::newRow("two unanswered, no")
+        << u"R--"_s << false << u"2 въпроса нямат отговор. Оценяване?"_s << false;
+    QTest::newRow("none answered, yes")
+        << u"---"_s << true << u"3 въпроса нямат отговор. Оценяване?"_s << true;
+}
+
+void tst_Review::gradingAsksWhileAnswersAreMissing()
+{
+    QFETCH(QString, answers);
+    QFETCH(bool, consent);
+    QFETCH(QString, asked);
+    QFETCH(bool, graded);
+
+    Session session(reviewContent(), ReviewDraws);
+    session.activate();
+    session.consent = consent;
+    for (const QChar answer : answers) {
+        if (answer != u'-')
+            session.choose(answer == u'R' ? 0 : 1);
+        session.next();
+    }
+    const QList<int> chosen = session.chosenOptions();
+    const Announcements announcements(&session.window);
+    session.grade();
+    QCOMPARE(session.asked, asked.isEmpty() ? QStringList() : QStringList{asked});
+    QCOMPARE(!session.gradeButton()->isEnabled(), graded);
+    QCOMPARE(session.nextButton()->isVisible(), !graded);
+    QCOMPARE(session.option(0)->isEnabled(), !graded);
+    QCOMPARE(session.slot(), graded ? 0 : 2);
+    QCOMPARE(session.scoreLabel()->text() != u"Резултат: "_s, graded);
+    QCOMPARE(announcements.said.size(), graded ? 1 : 0);
+    QCOMPARE(session.chosenOptions(), chosen);
+}
+
+// Exit and a close request from the desktop end the program; before grading,
+// once an answer is recorded, only after the learner's yes.
 void tst_Review::exitEndsTheProgram_data()
 {
+    QTest::addColumn<bool>("answered");
     QTest::addColumn<bool>("graded");
     QTest::addColumn<bool>("closeRequest");
-    QTest::newRow("Изход during the test") << false << false;
-    QTest::newRow("Изход during the review") << true << false;
-    QTest::newRow("a close request") << false << true;
+    QTest::addColumn<QStringList>("asked");
+
+    const QStringList lost = {u"Отговорите ще бъдат загубени. Изход?"_s};
+    QTest::newRow("Изход during the test, asked") << true << false << false << lost;
+    QTest::newRow("Изход before any answer, at once") << false << false << false << QStringList();
+    QTest::newRow("Изход during the review, at once") << true << true << false << QStringList();
+    QTest::newRow("a close request, asked as Изход") << true << false << true << lost;
+    QTest::newRow("a close request during the review") << true << true << true << QStringList();
 }
 
 void tst_Review::exitEndsTheProgram()
 {
+    QFETCH(bool, answered);
     QFETCH(bool, graded);
     QFETCH(bool, closeRequest);
+    QFETCH(QStringList, asked);
 
     // Slot 0 holds the control question, which explains as question 0 does.
     Session session(numbered(3, switches(u'0', u'1', u'1', u'1')), {0.1, 0, 0, 0, 0});
-    session.choose(0);
+    if (answered)
+        session.choose(0);
     if (graded) {
         session.grade();
         QCOMPARE(session.helpBox()->text(), u"Обяснение на 0\n"_s);
+        session.asked.clear();
     }
     // The end of the program, and then a click on Next that was already
     // queued behind it, as when both arrive in one batch of input: the click
@@ -380,29 +473,124 @@ void tst_Review::exitEndsTheProgram()
     });
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
     QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(session.asked, asked);
+}
+
+// A no keeps the program running with every answer as it was.
+void tst_Review::refusedExitKeepsTheTest_data()
+{
+    QTest::addColumn<bool>("closeRequest");
+    QTest::newRow("Изход") << false;
+    QTest::newRow("a close request") << true;
+}
+
+void tst_Review::refusedExitKeepsTheTest()
+{
+    QFETCH(bool, closeRequest);
+
+    Session session(reviewContent(), ReviewDraws);
+    session.choose(1);
+    session.consent = false;
+    QTimer::singleShot(0, &session.window, [&] {
+        if (closeRequest) {
+            QCloseEvent close;
+            QCoreApplication::sendEvent(&session.window, &close);
+            QVERIFY(!close.isAccepted());
+        } else {
+            session.exitAction()->trigger();
+        }
+    });
+    QTimer::singleShot(100, qApp, [] { QCoreApplication::exit(7); });
+    QCOMPARE(QCoreApplication::exec(), 7);
+    QCOMPARE(session.asked, QStringList{u"Отговорите ще бъдат загубени. Изход?"_s});
+    QVERIFY(session.window.isVisible());
+    QCOMPARE(session.chosenOptions(), QList<int>({1, -1, -1}));
+}
+
+// The message box the window asks in: Enter and Escape both keep the work.
+void tst_Review::questionsDefaultToNo_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Enter") << Qt::Key_Return << false;
+    QTest::newRow("Escape") << Qt::Key_Escape << false;
+    QTest::newRow("a click on Yes") << Qt::Key_unknown << true;
+}
+
+void tst_Review::questionsDefaultToNo()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, yes);
+
+    Session session(reviewContent(), ReviewDraws);
+    const QString question = u"Отговорите ще бъдат загубени. Изход?"_s;
+    QStringList buttons;
+    QTimer::singleShot(0, &session.window, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QCOMPARE(box->text(), question);
+        for (QAbstractButton *button : box->buttons())
+            buttons.append(button->text());
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+        if (key == Qt::Key_unknown)
+            box->button(QMessageBox::Yes)->click();
+        else
+            QTest::keyClick(box, key);
+    });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(confirmInMessageBox(&session.window, question), yes);
+    buttons.sort();
+    QCOMPARE(buttons, QStringList({u"&Да"_s, u"&Не"_s}));
+}
+
+// The author line covers the help box until the next move or key; then what it
+// covered shows again: the help text in the test, the explanation in review.
+void tst_Review::authorLine_data()
+{
+    QTest::addColumn<bool>("graded");
+    QTest::addColumn<bool>("move");
+    QTest::addColumn<QString>("after");
+
+    const QString help = u"Това е тест с избираем отговор"_s;
+    QTest::newRow("in the test, until Next") << false << true << help;
+    QTest::newRow("in the test, until a key") << false << false << help;
+    QTest::newRow("in the review, until Next") << true << true << u"Няма въведен отговор!"_s;
+    QTest::newRow("in the review, until a key") << true << false << u"Обяснение на 1"_s;
 }
 
 void tst_Review::authorLine()
 {
+    QFETCH(bool, graded);
+    QFETCH(bool, move);
+    QFETCH(QString, after);
+
+    // Slot 1, where the review stops, has an explanation; slot 2 no answer.
     Session session(reviewContent(), ReviewDraws);
+    session.activate();
+    session.choose(0);
+    session.next();
+    session.choose(1);
+    if (graded) {
+        session.grade();
+        session.reviewNext();
+    }
+    const QStringList before = {session.counter(), session.strip().name(),
+                                session.phraseLine()->text()};
     session.authorAction()->trigger();
     const QString line = u"За повече информация посетете www.izpit.example."_s;
     QCOMPARE(session.helpBox()->text(), line);
-    QCOMPARE(session.counter(), u"Въведени отговори: 0/3"_s);
-    QCOMPARE(session.strip(), fromBgr(Colour::Red));
-
-    session.choose(0);
-    session.next();
-    QCOMPARE(session.helpBox()->text(), line);
     session.authorAction()->trigger();
     QCOMPARE(session.helpBox()->text(), line);
+    QCOMPARE(QStringList({session.counter(), session.strip().name(), session.phraseLine()->text()}),
+             before);
 
-    session.grade();
-    QCOMPARE(session.helpBox()->text(), QString());
-    session.authorAction()->trigger();
-    QCOMPARE(session.helpBox()->text(), line);
-    session.reviewNext();
-    QCOMPARE(session.helpBox()->text(), u"Няма въведен отговор!"_s);
+    if (!move)
+        QTest::keyClick(session.helpBox(), Qt::Key_Down);
+    else if (graded)
+        session.reviewNext();
+    else
+        session.next();
+    QVERIFY2(session.helpBox()->text().startsWith(after), qPrintable(session.helpBox()->text()));
 }
 
 QTEST_MAIN(tst_Review)

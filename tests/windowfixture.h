@@ -1,5 +1,6 @@
 #pragma once
 
+#include "announcer.h"
 #include "bulgarian.h"
 #include "colours.h"
 #include "fixture.h"
@@ -15,6 +16,33 @@
 #include <QRadioButton>
 #include <QtTest>
 
+// What a window says to a screen reader through its announcer, sentence by
+// sentence, while one of these watches: the name the announcer has each time
+// it is shown, when a screen reader is told that a notification appeared.
+class Announcements : public QObject
+{
+public:
+    explicit Announcements(QWidget *window) : m_announcer(window->findChild<Announcer *>())
+    {
+        if (!m_announcer)
+            qFatal("the window has no announcer");
+        m_announcer->installEventFilter(this);
+    }
+
+    QStringList said;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            said.append(m_announcer->accessibleName());
+        return false;
+    }
+
+private:
+    Announcer *m_announcer;
+};
+
 // The test window on a given test, its pictures and given random draws, shown
 // offscreen. Controls are found by the object names of their places in the
 // window.
@@ -28,6 +56,12 @@ public:
     Session(const Test &test, const RandomSource &random, PictureBook pictures = {})
         : window(test, random, std::move(pictures))
     {
+        // The window's questions before it loses answers, answered with
+        // `consent` without a message box.
+        window.setConfirmation([this](QWidget *, const QString &question) {
+            asked.append(question);
+            return consent;
+        });
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             qFatal("the test window did not appear");
@@ -151,4 +185,6 @@ public:
     QString counter() const { return counterLabel()->text(); }
 
     TestWindow window;
+    QStringList asked;
+    bool consent = true;
 };

@@ -147,24 +147,8 @@
 <context>
     <name>ContentFolder</name>
     <message>
-        <source>a symbolic link: a test folder is read from its own files only</source>
-        <translation>символна връзка: от папката с тест се четат само нейните собствени файлове</translation>
-    </message>
-    <message>
-        <source>the file is missing</source>
-        <translation>файлът липсва</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>не е обикновен файл</translation>
-    </message>
-    <message>
         <source>the file is larger than the limit of %1 bytes</source>
         <translation>файлът е по-голям от границата от %1 байта</translation>
-    </message>
-    <message>
-        <source>cannot read the file: %1</source>
-        <translation>файлът не може да се прочете: %1</translation>
     </message>
     <message>
         <source>the text is not valid UTF-8</source>
@@ -204,14 +188,6 @@
         <translation>втора картина за въпрос %1 освен %2</translation>
     </message>
     <message>
-        <source>%1x%2 pixels: the picture is too large; the limit is %3x%3 pixels</source>
-        <translation>%1x%2 пиксела: картината е твърде голяма; границата е %3x%3 пиксела</translation>
-    </message>
-    <message>
-        <source>%1x%2 pixels; the picture box shows %3x%4 and clips the rest</source>
-        <translation>%1x%2 пиксела; полето за картина показва %3x%4 и изрязва останалото</translation>
-    </message>
-    <message>
         <source>the consistency switch is %1: the verdict is shown after grading, but only 1 asks the first question again, so it compares nothing; end the row in 1 or 0</source>
         <translation>ключът за проверка на последователността е %1: резултатът от проверката се показва след оценяването, но само при 1 първият въпрос се задава отново, така че няма с какво да се сравни; завършете реда с 1 или 0</translation>
     </message>
@@ -236,8 +212,34 @@
         <translation>папка сред картините: не се чете; картината на въпроса стои направо в pictures</translation>
     </message>
     <message>
-        <source>the picture is damaged and does not decode whole (the decoder says: %1)</source>
-        <translation>картината е повредена и не се разчита цялата (декодерът съобщава: %1)</translation>
+        <source>no test folder was given: the path is empty</source>
+        <translation>не е дадена папка с тест: пътят е празен</translation>
+    </message>
+    <message>
+        <source>the file name is not valid UTF-8: the file is not read</source>
+        <translation>името на файла не е валиден UTF-8: файлът не се чете</translation>
+    </message>
+    <message>
+        <source>a picture for question %1, but a test has at most %2 questions</source>
+        <translation>картина за въпрос %1, а тестът може да има най-много %2 въпроса</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3; the test can run</source>
+        <translation>%1: %2, %3; тестът може да се проведе</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s)</source>
+        <translation>
+            <numerusform>%n въпрос</numerusform>
+            <numerusform>%n въпроса</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s)</source>
+        <translation>
+            <numerusform>%n картина</numerusform>
+            <numerusform>%n картини</numerusform>
+        </translation>
     </message>
     <message>
         <source>no such test folder or question file</source>
@@ -278,14 +280,6 @@
     <message>
         <source>the pictures of the file hold more than %1 pixels together, the most that %2 pictures of %3x%3 pixels hold</source>
         <translation>картините във файла имат заедно повече от %1 пиксела, колкото най-много имат %2 картини от %3x%3 пиксела</translation>
-    </message>
-    <message>
-        <source>not a readable %1 picture</source>
-        <translation>не е четима картина %1</translation>
-    </message>
-    <message>
-        <source>the picture is cut short: its %1 data ends before the end of the picture</source>
-        <translation>картината е отрязана: данните ѝ %1 свършват преди края на картината</translation>
     </message>
 </context>
 <context>
@@ -412,10 +406,6 @@
         <translation>Лентата „Въведен отговор:“ е зелена, когато въпросът на екрана има отговор, и червена, когато няма.</translation>
     </message>
     <message>
-        <source>The “Grade” button shows the result – the number of right answers, the number of questions and the percentage – and after it the answers cannot be changed.</source>
-        <translation>Бутонът „Оценяване“ показва резултата – броя на верните отговори, броя на въпросите и процента – и след него отговорите не могат да се променят.</translation>
-    </message>
-    <message>
         <source>Keys: the digits 1–5 (with any keyboard layout) and the Latin letters A–E choose the answer of the same number or letter while the answers can be changed; Page Down and Page Up go to the next and the previous question%1; Tab and Shift+Tab move the focus, and Enter, Return and the space bar press the button in focus. Grading has no key of its own – it is done only with the “Grade” button.</source>
         <translation>Клавиши: цифрите 1–5 (при всяка подредба на клавиатурата) и латинските букви A–E избират отговора със същия номер или буква, докато отговорите могат да се променят; Page Down и Page Up отиват на следващия и на предишния въпрос%1; Tab и Shift+Tab местят фокуса, а Enter, Return и интервалът натискат бутона на фокус. Оценяването няма свой клавиш – то става само с бутона „Оценяване“.</translation>
     </message>
@@ -440,8 +430,59 @@
         <translation>Един от въпросите се задава два пъти. След оценяването надписът до броя на отговорите показва „Проверка - Да“, ако и двата пъти е избран един и същ отговор, „Вероятно!“, ако отговорите се различават, и „Частично!“, ако не на всички въпроси е отговорено.</translation>
     </message>
     <message>
-        <source>The program is closed with the “Exit” command of the menu.</source>
-        <translation>Програмата се затваря с командата „Изход“ от менюто.</translation>
+        <source>The “Grade” button shows the result – the number of right answers, the number of questions and the percentage – and after it the answers cannot be changed. While questions are still unanswered, it asks first.</source>
+        <translation>Бутонът „Оценяване“ показва резултата – броя на верните отговори, броя на въпросите и процента – и след него отговорите не могат да се променят. Докато има въпроси без отговор, той първо пита.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Plus and Ctrl+Minus make the window and everything in it larger and smaller, up to twice its size, and Ctrl+0 brings back its usual size.</source>
+        <translation>Ctrl+Плюс и Ctrl+Минус уголемяват и смаляват прозореца с всичко в него, до двойния му размер, а Ctrl+0 връща обичайния му размер.</translation>
+    </message>
+    <message>
+        <source>The program is closed with the “Exit” command of the menu; before grading it asks first, as the answers would be lost.</source>
+        <translation>Програмата се затваря с командата „Изход“ от менюто; преди оценяването тя първо пита, защото отговорите биха се загубили.</translation>
+    </message>
+</context>
+<context>
+    <name>InputFolder</name>
+    <message>
+        <source>the folder is missing</source>
+        <translation>папката липсва</translation>
+    </message>
+    <message>
+        <source>the file is missing</source>
+        <translation>файлът липсва</translation>
+    </message>
+    <message>
+        <source>a symbolic link: a test folder is read from its own files only</source>
+        <translation>символна връзка: от папката с тест се четат само нейните собствени файлове</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>не е папка</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не е обикновен файл</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: no permission to read it</source>
+        <translation>папката не може да се прочете: няма право за четене</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: no permission to read it</source>
+        <translation>файлът не може да се прочете: няма право за четене</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read: %1</source>
+        <translation>папката не може да се прочете: %1</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>файлът не може да се прочете: %1</translation>
+    </message>
+    <message>
+        <source>the file is larger than the limit of %1 bytes</source>
+        <translation>файлът е по-голям от границата от %1 байта</translation>
     </message>
 </context>
 <context>
@@ -529,6 +570,47 @@
     <message>
         <source>an empty answer</source>
         <translation>празен отговор</translation>
+    </message>
+</context>
+<context>
+    <name>PictureCheck</name>
+    <message>
+        <source>%1x%2 pixels: the picture is too large; the limit is %3x%3 pixels</source>
+        <translation>%1x%2 пиксела: картината е твърде голяма; границата е %3x%3 пиксела</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n scan(s): a JPEG picture is decoded scan by scan, and one with more than %1 takes too long to decode; save it again as an ordinary JPEG</source>
+        <translation>
+            <numerusform>%n сканиране: JPEG картината се разчита сканиране по сканиране и такава с повече от %1 се разчита твърде дълго; запишете я отново като обикновен JPEG</numerusform>
+            <numerusform>%n сканирания: JPEG картината се разчита сканиране по сканиране и такава с повече от %1 се разчита твърде дълго; запишете я отново като обикновен JPEG</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n scan(s) of %1x%2 pixels: the picture would take too long to decode; save it again as an ordinary JPEG</source>
+        <translation>
+            <numerusform>%n сканиране на %1x%2 пиксела: картината би се разчитала твърде дълго; запишете я отново като обикновен JPEG</numerusform>
+            <numerusform>%n сканирания на %1x%2 пиксела: картината би се разчитала твърде дълго; запишете я отново като обикновен JPEG</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the picture is damaged and does not decode whole (the decoder says: %1)</source>
+        <translation>картината е повредена и не се разчита цялата (декодерът съобщава: %1)</translation>
+    </message>
+    <message>
+        <source>%1x%2 pixels; the picture box shows %3x%4 and clips the rest</source>
+        <translation>%1x%2 пиксела; полето за картина показва %3x%4 и изрязва останалото</translation>
+    </message>
+    <message>
+        <source>not a readable JPEG or PNG picture</source>
+        <translation>не е четима картина JPEG или PNG</translation>
+    </message>
+    <message>
+        <source>not a readable %1 picture</source>
+        <translation>не е четима картина %1</translation>
+    </message>
+    <message>
+        <source>the picture is cut short: its %1 data ends before the end of the picture</source>
+        <translation>картината е отрязана: данните ѝ %1 свършват преди края на картината</translation>
     </message>
 </context>
 <context>
@@ -687,6 +769,57 @@
         <source>%1 – wrong answer</source>
         <translation>%1 – грешен отговор</translation>
     </message>
+    <message>
+        <source>Answers</source>
+        <translation>Отговори</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) have no answer. Grade?</source>
+        <translation>
+            <numerusform>%n въпрос няма отговор. Оценяване?</numerusform>
+            <numerusform>%n въпроса нямат отговор. Оценяване?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The answers will be lost. Exit?</source>
+        <translation>Отговорите ще бъдат загубени. Изход?</translation>
+    </message>
+    <message>
+        <source>Answer %1: chosen, right</source>
+        <translation>Отговор %1: избран, верен</translation>
+    </message>
+    <message>
+        <source>Answer %1: chosen, wrong</source>
+        <translation>Отговор %1: избран, грешен</translation>
+    </message>
+    <message>
+        <source>Answer %1: not chosen, right</source>
+        <translation>Отговор %1: не е избран, верен</translation>
+    </message>
+    <message>
+        <source>Answer %1: not chosen</source>
+        <translation>Отговор %1: не е избран</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2, not answered: %3</source>
+        <translation>Въпрос %1 от %2, без отговор: %3</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2, right answer: %3</source>
+        <translation>Въпрос %1 от %2, верен отговор: %3</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2, wrong answer: %3</source>
+        <translation>Въпрос %1 от %2, грешен отговор: %3</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2, answered: %3</source>
+        <translation>Въпрос %1 от %2, отговорен: %3</translation>
+    </message>
+    <message>
+        <source>Chosen answer %1: %2</source>
+        <translation>Избран отговор %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -695,24 +828,17 @@
         <translation>Вижте %1 --help.</translation>
     </message>
     <message numerus="yes">
-        <source>The test has %n question(s); each run draws %1 of them.</source>
-        <translation>
-            <numerusform>Тестът има %n въпрос; всяко пускане изтегля %1 от тях.</numerusform>
-            <numerusform>Тестът има %n въпроса; всяко пускане изтегля %1 от тях.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>The test has %n question(s); each run asks them all.</source>
-        <translation>
-            <numerusform>Тестът има %n въпрос; всяко пускане го задава.</numerusform>
-            <numerusform>Тестът има %n въпроса; всяко пускане ги задава всичките.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n question(s) written to %1.</source>
         <translation>
             <numerusform>Записан е %n въпрос в %1.</numerusform>
             <numerusform>Записани са %n въпроса в %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Each run asks %n question(s) drawn from them afresh.</source>
+        <translation>
+            <numerusform>Всяко пускане задава %n въпрос, изтеглен наново от тях.</numerusform>
+            <numerusform>Всяко пускане задава %n въпроса, изтеглени наново от тях.</numerusform>
         </translation>
     </message>
 </context>

@@ -33,7 +33,8 @@ QString helpText(const HelpTopics &topics)
                                "has an answer, and red when it has none.");
     paragraphs << HelpText::tr(
         "The “Grade” button shows the result – the number of right answers, the number of "
-        "questions and the percentage – and after it the answers cannot be changed.");
+        "questions and the percentage – and after it the answers cannot be changed. While "
+        "questions are still unanswered, it asks first.");
     paragraphs << HelpText::tr(
                       "Keys: the digits 1–5 (with any keyboard layout) and the Latin letters A–E "
                       "choose the answer of the same number or letter while the answers can be "
@@ -44,6 +45,9 @@ QString helpText(const HelpTopics &topics)
                       .arg(topics.reviewNavigation
                                ? HelpText::tr(", also in the review after grading")
                                : QString());
+    paragraphs << HelpText::tr("Ctrl+Plus and Ctrl+Minus make the window and everything in it "
+                               "larger and smaller, up to twice its size, and Ctrl+0 brings back "
+                               "its usual size.");
     paragraphs << HelpText::tr(
         "After grading the button of the chosen answer is green if the answer is right, and red "
         "if it is wrong – the button of the right answer is then green. When the question has "
@@ -59,7 +63,8 @@ QString helpText(const HelpTopics &topics)
             "One of the questions is asked twice. After grading the caption next to the number of "
             "answers shows “Check - yes” if the same answer was chosen both times, “Probably!” if "
             "the answers differ, and “Partly!” if not every question has been answered.");
-    paragraphs << HelpText::tr("The program is closed with the “Exit” command of the menu.");
+    paragraphs << HelpText::tr("The program is closed with the “Exit” command of the menu; "
+                               "before grading it asks first, as the answers would be lost.");
     return paragraphs.join(u'\n') + u'\n';
 }
 

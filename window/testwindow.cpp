@@ -1,7 +1,8 @@
 #include "testwindow.h"
 
+#include "announcer.h"
 #include "colours.h"
-#include "focusmarkstyle.h"
+#include "groupframe.h"
 #include "helptext.h"
 #include "layout.h"
 #include "ovalbar.h"
@@ -9,16 +10,17 @@
 #include "picturebox.h"
 #include "textbox.h"
 #include "twips.h"
+#include "zoomstyle.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -90,8 +92,9 @@ TestWindow::TestWindow(const Test &test, const RandomSource &random, PictureBook
 }
 
 // The controls stand in the order they are made, from the top of the window
-// down, which is also the order that decides which of two overlapping ones
-// is drawn on top.
+// down and from left to right, which is also the order that decides which of
+// two overlapping ones is drawn on top, and the order in which Tab visits
+// those that take the focus: the order the learner reads them in.
 void TestWindow::createControls()
 {
     setWindowTitle(tr("%1 - Izpit: a test with one right answer").arg(webAddress()));
@@ -114,20 +117,40 @@ void TestWindow::createControls()
     createProgress(client);
     createScore(client);
     createHelp(client);
+    m_announcer = new Announcer(client);
+    m_announcer->setObjectName(u"announcer"_s);
     connectActions();
 
-    // The buttons and picture boxes mark the keyboard focus so that it shows on
-    // their colours; the text boxes show it by their cursor.
-    auto *focusMarks = new FocusMarkStyle(style()->name());
-    focusMarks->setParent(this);
-    for (QWidget *control : client->findChildren<QAbstractButton *>())
-        control->setStyle(focusMarks);
-    for (QWidget *control : client->findChildren<PictureBox *>())
-        control->setStyle(focusMarks);
+    m_style = new ZoomStyle(style()->name());
+    m_style->setParent(this);
+    styleControls();
 
-    setTabOrder();
     createKeys();
-    setFixedSize(client->width(), client->height() + menuBar()->sizeHint().height());
+    createZoomKeys();
+    m_designedSize = QSize(client->width(), client->height() + menuBar()->sizeHint().height());
+    setFixedSize(m_designedSize);
+}
+
+// The buttons and picture boxes mark the keyboard focus so that it shows on
+// their colours; the text boxes show it by their cursor. Away from the
+// designed size the scroll bars and their text boxes take the style too, for
+// its sizes: the scroll bars first, as their text boxes lay them out.
+void TestWindow::styleControls()
+{
+    QWidget *client = centralWidget();
+    QList<QWidget *> controls;
+    for (QWidget *control : client->findChildren<QAbstractButton *>())
+        controls.append(control);
+    for (QWidget *control : client->findChildren<PictureBox *>())
+        controls.append(control);
+    if (m_zoom != Zoom()) {
+        for (QWidget *control : client->findChildren<QScrollBar *>())
+            controls.append(control);
+        for (QWidget *control : client->findChildren<TextBox *>())
+            controls.append(control);
+    }
+    for (QWidget *control : controls)
+        control->setStyle(m_style);
 }
 
 void TestWindow::createMenu()
@@ -165,7 +188,8 @@ void TestWindow::createQuestion(QWidget *client)
         m_answerBoxes[i]->hide();
     }
 
-    m_optionFrame = place(new QFrame(client), Place::OptionFrame);
+    m_optionFrame = place(new GroupFrame(client), Place::OptionFrame);
+    m_optionFrame->setAccessibleName(tr("Answers"));
     m_optionFrame->setAutoFillBackground(true);
     setBackColour(m_optionFrame, Colour::Blue);
     m_optionGroup = new QButtonGroup(this);
@@ -229,18 +253,8 @@ void TestWindow::connectActions()
         if (checked)
             recordChoice(option);
     });
-}
-
-void TestWindow::setTabOrder()
-{
-    const QList<QWidget *> order = {
-        m_helpBox,          m_questionBox,      m_answerBoxes[0],   m_answerBoxes[1],
-        m_answerBoxes[2],   m_answerBoxes[3],   m_phraseLine,       m_optionButtons[0],
-        m_optionButtons[1], m_optionButtons[2], m_optionButtons[3], m_nextButton,
-        m_backButton,       m_gradeButton,      m_reviewNextButton, m_reviewBackButton,
-        m_statusStrip,      m_answerBoxes[4],   m_pictureBox,       m_optionButtons[4]};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    // A click on the option already chosen changes nothing, and is still told.
+    connect(m_optionGroup, &QButtonGroup::idClicked, this, &TestWindow::announceChoice);
 }
 
 // Each key belongs to the button it presses, and Qt leaves out the shortcut of
@@ -282,31 +296,80 @@ void TestWindow::createKeys()
     }
 }
 
+// Ctrl+Plus (or Ctrl+=, for the keyboards that need Shift for the plus),
+// Ctrl+Minus and Ctrl+0, wherever the focus is.
+void TestWindow::createZoomKeys()
+{
+    auto *larger = new QShortcut(this);
+    larger->setKeys(QKeySequence::keyBindings(QKeySequence::ZoomIn) +
+                    QList{QKeySequence(Qt::ControlModifier | Qt::Key_Equal)});
+    connect(larger, &QShortcut::activated, this,
+            [this] { setZoom(m_zoom.larger(m_designedSize, freeArea())); });
+    auto *smaller = new QShortcut(this);
+    smaller->setKeys(QKeySequence::ZoomOut);
+    connect(smaller, &QShortcut::activated, this,
+            [this] { setZoom(m_zoom.smaller(m_designedSize, freeArea())); });
+    auto *designed = new QShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_0), this);
+    connect(designed, &QShortcut::activated, this,
+            [this] { setZoom(Zoom::toFit(m_designedSize, freeArea())); });
+}
+
 // Runs once, before the window is first shown; the run has drawn its orders.
 void TestWindow::startUp()
 {
     m_titleLabel->setText(m_run.settings().testTitle());
     setStrip(Colour::Red, tr("No answer"));
     m_phraseLine->setVisible(m_run.settings().phraseMode());
-    m_positionBar->setStart(leftOf(m_nextButton));
-    m_answeredBar->setStart(leftOf(m_nextButton));
     showSlot();
 
     m_helpBox->setFocus();
+    const Zoom fitting = Zoom::toFit(m_designedSize, freeArea());
+    if (fitting == m_zoom)
+        centreOnScreen();
+    else
+        setZoom(fitting);
+}
+
+void TestWindow::setZoom(Zoom zoom)
+{
+    m_zoom = zoom;
+    m_style->setFactor(m_zoom.factor());
+    styleControls();
+    m_zoom.layOut(this);
+    centralWidget()->setFixedSize(m_zoom.scaled(clientSize()));
+    drawBars();
+    showQuestionPicture();
+    setFixedSize(centralWidget()->width(),
+                 centralWidget()->height() + menuBar()->sizeHint().height());
+    centreOnScreen();
+}
+
+void TestWindow::centreOnScreen()
+{
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     screen()->availableGeometry()));
+}
+
+// The room the screen leaves for the window: its free area, less the title
+// bar a desktop adds, as tall as the style draws one.
+QSize TestWindow::freeArea() const
+{
+    return screen()->availableGeometry().size() -
+           QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
 }
 
 void TestWindow::next()
 {
     m_run.moveSlot(+1);
     showSlot();
+    m_announcer->announce(slotSentence());
 }
 
 void TestWindow::back()
 {
     m_run.moveSlot(-1);
     showSlot();
+    m_announcer->announce(slotSentence());
 }
 
 // The option button `option` has been selected, by the learner or by a display
@@ -321,10 +384,16 @@ void TestWindow::recordChoice(int option)
 
 // Locks the answers, writes the score and the consistency verdict, and shows
 // slot 0 in review. Only the review-navigation switch at 1 shows the review's
-// own Next and Back.
+// own Next and Back. Grading with questions left unanswered waits for the
+// learner's yes, since it cannot be undone.
 void TestWindow::grade()
 {
+    const int unanswered = m_run.questionCount() - m_run.answeredCount();
+    if (unanswered > 0 &&
+        !m_confirmation(this, tr("%n question(s) have no answer. Grade?", nullptr, unanswered)))
+        return;
     const bool navigation = m_run.settings().reviewNavigation();
+    keepFocusFrom({m_gradeButton, m_nextButton, m_backButton, m_optionFrame});
     m_gradeButton->setEnabled(false);
     m_nextButton->hide();
     m_backButton->hide();
@@ -338,43 +407,85 @@ void TestWindow::grade()
     m_scoreLabel->setText(m_scoreLabel->text() +
                           u"%1/%2 = %3%"_s.arg(score.right).arg(score.total).arg(score.percent));
     showConsistencyVerdict(m_run.consistency());
+    // The score can be read again, with the keyboard.
+    m_scoreLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_scoreLabel->setFocusPolicy(Qt::StrongFocus);
     showReviewSlot();
+    m_announcer->announce(gradeSentence());
 }
 
 void TestWindow::reviewNext()
 {
     m_run.moveSlot(+1);
     showReviewSlot();
+    m_announcer->announce(slotSentence());
 }
 
 void TestWindow::reviewBack()
 {
     m_run.moveSlot(-1);
     showReviewSlot();
+    m_announcer->announce(slotSentence());
 }
 
 // Everything the program holds dies with the window, so ending needs nothing
 // but leaving the event loop; input still queued then meets a whole window.
 void TestWindow::exitProgram()
 {
-    QCoreApplication::exit(0);
+    if (mayEnd())
+        QCoreApplication::exit(0);
 }
 
+// Ending throws the recorded answers away: before grading, once there is an
+// answer, only when the learner says so.
+bool TestWindow::mayEnd()
+{
+    if (graded() || m_run.answeredCount() == 0)
+        return true;
+    return m_confirmation(this, tr("The answers will be lost. Exit?"));
+}
+
+// The author line covers the help box until the next key or move, so that the
+// help and its keys stay to be found.
 void TestWindow::showAuthor()
 {
-    m_helpBox->setText(tr("For more information visit %1.").arg(webAddress()));
+    const QString line = tr("For more information visit %1.").arg(webAddress());
+    if (!m_helpUnderAuthor)
+        m_helpUnderAuthor = m_helpBox->text();
+    m_helpBox->setText(line);
+    m_announcer->announce(line);
+    qApp->installEventFilter(this);
+}
+
+void TestWindow::restoreHelp()
+{
+    if (!m_helpUnderAuthor)
+        return;
+    qApp->removeEventFilter(this);
+    m_helpBox->setText(*std::exchange(m_helpUnderAuthor, std::nullopt));
+}
+
+// Watches the keys while the author line is shown.
+bool TestWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress)
+        restoreHelp();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // The window has no close button; a close request from the desktop (Alt+F4)
 // ends the program as the Exit command does.
 void TestWindow::closeEvent(QCloseEvent *event)
 {
-    exitProgram();
+    if (!mayEnd())
+        return event->ignore();
+    QCoreApplication::exit(0);
     event->accept();
 }
 
 void TestWindow::showSlot()
 {
+    restoreHelp();
     updateProgress();
     m_questionBox->setText(m_run.shownQuestion().text);
     showChoices();
@@ -392,6 +503,7 @@ void TestWindow::showSlot()
 void TestWindow::showReviewSlot()
 {
     const Slot &slot = m_run.slotAt(m_run.currentSlot());
+    restoreHelp();
     updateProgress();
     m_questionBox->setText(m_run.shownQuestion().text);
     for (int i = 0; i < Test::MaxChoices; ++i) {
@@ -408,6 +520,7 @@ void TestWindow::showReviewSlot()
         // Recording the choice again has just judged it by its text.
         markOption(*chosen, slot.verdict == Verdict::Right ? Colour::Green : Colour::Red);
     }
+    nameReviewAnswers(slot);
     switch (slot.verdict) {
     case Verdict::Right:
         // Green already, from recording the choice again.
@@ -442,6 +555,8 @@ void TestWindow::showChoices()
     const int count = m_run.shownChoiceCount();
     for (int i = 0; i < Test::MaxChoices; ++i) {
         const bool shown = i < count;
+        if (!shown)
+            keepFocusFrom({m_answerBoxes[i], m_optionButtons[i]});
         m_answerBoxes[i]->setVisible(shown);
         m_optionButtons[i]->setVisible(shown);
         if (shown) {
@@ -469,25 +584,36 @@ void TestWindow::selectRecordedChoice()
 void TestWindow::showQuestionPicture()
 {
     const QPixmap picture = m_pictures.picture(m_run.shownQuestion().picture);
-    m_pictureBox->setPicture(picture);
+    m_pictureBox->setPicture(m_zoom.scaled(picture));
     m_pictureBox->setAccessibleName(picture.isNull() ? tr("The question has no drawing")
                                                      : tr("Drawing for the question"));
 }
 
-// Both bars run from the left edge of Next to E, 50 twips short of the right
-// edge of Back. A first part is E * n / N + 50 long.
 void TestWindow::updateProgress()
 {
     m_phraseLine->setText({});
-    const float E = leftOf(m_backButton) + widthOf(m_backButton) - 50;
+    drawBars();
     const int N = m_run.questionCount();
-    m_positionBar->setParts(E * m_run.currentSlot() / N + 50, E);
-    // One answered slot draws the same bar as none.
     const int A = m_run.answeredCount();
-    m_answeredBar->setParts(E * (A >= 1 ? A - 1 : A) / N + 50, E);
     m_counterLabel->setText(tr("Answers given: %1/%2").arg(A).arg(N));
     m_positionBar->setAccessibleName(tr("Question %1 of %2").arg(m_run.currentSlot() + 1).arg(N));
     m_answeredBar->setAccessibleName(tr("Answered: %1 of %2").arg(A).arg(N));
+}
+
+// Both bars run from the left edge of Next to E, 50 twips short of the right
+// edge of Back. A first part is E * n / N + 50 long. The 50 twips grow and
+// shrink with the zoom, as Next and Back do.
+void TestWindow::drawBars()
+{
+    const float margin = 50 * float(m_zoom.factor());
+    const float E = leftOf(m_backButton) + widthOf(m_backButton) - margin;
+    const int N = m_run.questionCount();
+    for (OvalBar *bar : {m_positionBar, m_answeredBar})
+        bar->setStart(leftOf(m_nextButton));
+    m_positionBar->setParts(E * m_run.currentSlot() / N + margin, E);
+    // One answered slot draws the same bar as none.
+    const int A = m_run.answeredCount();
+    m_answeredBar->setParts(E * (A >= 1 ? A - 1 : A) / N + margin, E);
 }
 
 void TestWindow::showPhrase()
@@ -531,4 +657,82 @@ void TestWindow::markOption(int option, quint32 colour)
     else if (colour == Colour::Red)
         description = tr("%1 – wrong answer").arg(description);
     m_optionButtons[option]->setAccessibleDescription(description);
+}
+
+// In the review every answer box says in its name what the colours of the
+// option buttons show, and whether its answer was the one chosen. An
+// unanswered slot reveals no right answer.
+void TestWindow::nameReviewAnswers(const Slot &slot)
+{
+    for (int i = 0; i < m_run.shownChoiceCount(); ++i) {
+        const QString letter = QString(QChar(u'A' + i));
+        const bool chosen = slot.chosenOption == i;
+        const bool right = slot.chosenOption &&
+                           (chosen ? slot.verdict == Verdict::Right : slot.correctPosition == i);
+        QString name;
+        if (chosen)
+            name = right ? tr("Answer %1: chosen, right") : tr("Answer %1: chosen, wrong");
+        else
+            name = right ? tr("Answer %1: not chosen, right") : tr("Answer %1: not chosen");
+        m_answerBoxes[i]->setAccessibleName(name.arg(letter));
+    }
+}
+
+// A focus that would vanish with `controls` goes to the question box, not to
+// whatever follows them in the tab order.
+void TestWindow::keepFocusFrom(std::initializer_list<QWidget *> controls)
+{
+    QWidget *focus = focusWidget();
+    for (QWidget *control : controls) {
+        if (focus && (focus == control || control->isAncestorOf(focus)))
+            return m_questionBox->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// The mode shows in the controls alone: grading disables Grade for good.
+bool TestWindow::graded() const
+{
+    return !m_gradeButton->isEnabled();
+}
+
+// Where the learner is and what is asked: the slot's number, whether it has an
+// answer (in the review: whether that is right) and the question.
+QString TestWindow::slotSentence() const
+{
+    const QString number = QString::number(m_run.currentSlot() + 1);
+    const QString count = QString::number(m_run.questionCount());
+    const QString &question = m_run.shownQuestion().text;
+    switch (m_run.slotAt(m_run.currentSlot()).verdict) {
+    case Verdict::None:
+        return tr("Question %1 of %2, not answered: %3").arg(number, count, question);
+    case Verdict::Right:
+        if (graded())
+            return tr("Question %1 of %2, right answer: %3").arg(number, count, question);
+        break;
+    case Verdict::Wrong:
+        if (graded())
+            return tr("Question %1 of %2, wrong answer: %3").arg(number, count, question);
+        break;
+    }
+    return tr("Question %1 of %2, answered: %3").arg(number, count, question);
+}
+
+// The score, the consistency verdict where the test shows it, and the slot the
+// review starts on.
+QString TestWindow::gradeSentence() const
+{
+    QStringList sentences = {m_scoreLabel->text()};
+    if (!m_verdictLabel->isHidden())
+        sentences.append(m_verdictLabel->text());
+    for (QString &sentence : sentences) {
+        if (!sentence.endsWith(u'!'))
+            sentence += u'.';
+    }
+    return sentences.join(u' ') + u' ' + slotSentence();
+}
+
+void TestWindow::announceChoice(int option)
+{
+    m_announcer->announce(
+        tr("Chosen answer %1: %2").arg(QString(QChar(u'A' + option)), m_run.shownChoice(option)));
 }

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "confirmation.h"
 #include "picturebook.h"
 #include "testrun.h"
+#include "zoom.h"
 
 #include <QMainWindow>
 
 #include <array>
+#include <initializer_list>
+#include <optional>
 
+class Announcer;
 class OvalBar;
 class PictureBox;
 class QButtonGroup;
@@ -15,6 +20,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class TextBox;
+class ZoomStyle;
 
 // The test window, the only window the learner sees.
 //
@@ -36,7 +42,13 @@ class TextBox;
 // The keyboard reaches every action a click reaches, through shortcuts owned
 // by the buttons they press (createKeys). What the controls show in colour
 // and length is also in their accessible names and descriptions, set by the
-// same display steps that draw it.
+// same display steps that draw it. What changes away from the keyboard focus
+// (a new question, a choice, the score) the announcer says to a screen
+// reader after each user action, once the displays are done.
+//
+// The window is laid out at its designed size or at a zoom of it (setZoom);
+// the displays place what they draw relative to the controls, whatever the
+// zoom.
 class TestWindow : public QMainWindow
 {
     Q_OBJECT
@@ -47,8 +59,17 @@ public:
 
     const TestRun &run() const { return m_run; }
 
+    // How the window asks before it throws recorded answers away; in a
+    // message box unless told otherwise.
+    void setConfirmation(Confirmation confirmation) { m_confirmation = std::move(confirmation); }
+
+    Zoom zoom() const { return m_zoom; }
+    // Lays the window out at `zoom` and centres it on its screen.
+    void setZoom(Zoom zoom);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();
@@ -58,9 +79,10 @@ private:
     void createProgress(QWidget *client);
     void createScore(QWidget *client);
     void createHelp(QWidget *client);
+    void styleControls();
     void connectActions();
-    void setTabOrder();
     void createKeys();
+    void createZoomKeys();
     void startUp();
 
     // User actions.
@@ -71,7 +93,9 @@ private:
     void reviewNext();
     void reviewBack();
     void exitProgram();
+    bool mayEnd();
     void showAuthor();
+    void restoreHelp();
 
     // Displays.
     void showSlot();
@@ -85,9 +109,25 @@ private:
     void deselect(int option);
     void setStrip(quint32 colour, const QString &meaning);
     void markOption(int option, quint32 colour);
+    void nameReviewAnswers(const Slot &slot);
+    void drawBars();
+    void keepFocusFrom(std::initializer_list<QWidget *> controls);
+    void centreOnScreen();
+    QSize freeArea() const;
+    bool graded() const;
+
+    // What the announcer says.
+    QString slotSentence() const;
+    QString gradeSentence() const;
+    void announceChoice(int option);
 
     TestRun m_run;
     PictureBook m_pictures;
+    Confirmation m_confirmation = confirmInMessageBox;
+    Zoom m_zoom;
+    QSize m_designedSize; // of the whole window, menu bar included
+    // What the help box showed before the author line covered it.
+    std::optional<QString> m_helpUnderAuthor;
 
     QPushButton *m_nextButton = nullptr;
     QPushButton *m_backButton = nullptr;
@@ -110,6 +150,8 @@ private:
     OvalBar *m_answeredBar = nullptr;
     PictureBox *m_pictureBox = nullptr;
     TextBox *m_helpBox = nullptr;
+    Announcer *m_announcer = nullptr;
+    ZoomStyle *m_style = nullptr;
     QAction *m_exitAction = nullptr;
     QAction *m_authorAction = nullptr;
 };

@@ -1,0 +1,176 @@
+#include "picturecheck.h"
+
+#include "contentfolder.h"
+#include "jpeglayout.h"
+#include "pnglayout.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QLoggingCategory>
+
+namespace {
+
+// A format the program reads: how its data starts, Qt's decoder for it, its
+// name for the author, and the walk that tells its layout.
+struct Format
+{
+    QByteArrayView signature;
+    const char *decoder;
+    const char *name;
+    PictureLayout (*layout)(const QByteArray &data);
+};
+
+const Format Formats[] = {
+    {QByteArrayView("\xFF\xD8"), "jpeg", "JPEG", jpegLayout},
+    {QByteArrayView("\x89PNG\r\n\x1A\n"), "png", "PNG", pngLayout},
+};
+
+const Format *formatOfData(const QByteArray &data)
+{
+    for (const Format &format : Formats) {
+        if (data.startsWith(format.signature))
+            return &format;
+    }
+    return nullptr;
+}
+
+// Qt refuses to allocate more than this for one picture, whatever its header
+// said: a picture at the size cap at four bytes a pixel and no more.
+constexpr int AllocationMegabytes = 64;
+static_assert(qint64(ContentFolder::MaxPictureSide) * ContentFolder::MaxPictureSide * 4 <=
+                  qint64(AllocationMegabytes) << 20,
+              "a picture the reader lets through must not fail for want of memory");
+
+// What Qt's image decoders log while this lives, held back from the log.
+// Damage that the JPEG decoder works around is only logged, so this is how
+// the check learns of it; and a teacher's check lists the reader's messages,
+// not Qt's. A note (libpng's on a colour profile, say) is no damage. One at a
+// time, on the thread that reads.
+class DecoderComplaints
+{
+public:
+    DecoderComplaints()
+    {
+        current = this;
+        previous = qInstallMessageHandler(&DecoderComplaints::handle);
+    }
+    ~DecoderComplaints()
+    {
+        qInstallMessageHandler(previous);
+        current = nullptr;
+    }
+    DecoderComplaints(const DecoderComplaints &) = delete;
+    DecoderComplaints &operator=(const DecoderComplaints &) = delete;
+
+    const QStringList &messages() const { return m_messages; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (current && context.category &&
+            QLatin1StringView(context.category).startsWith(QLatin1StringView("qt.gui.imageio"))) {
+            if (type != QtInfoMsg && type != QtDebugMsg)
+                current->m_messages.append(message);
+        } else if (previous) {
+            previous(type, context, message);
+        }
+    }
+
+    static inline DecoderComplaints *current = nullptr;
+    static inline QtMessageHandler previous = nullptr;
+    QStringList m_messages;
+};
+
+} // namespace
+
+const char *PictureCheck::formatOf(const QByteArray &data)
+{
+    const Format *format = formatOfData(data);
+    return format ? format->decoder : nullptr;
+}
+
+PictureCheck::PictureCheck(const QByteArray &data) : m_data(data)
+{
+    const Format *format = formatOfData(m_data);
+    if (!format) {
+        m_fault = tr("not a readable JPEG or PNG picture");
+        return;
+    }
+    m_decoder = format->decoder;
+    m_formatName = QString::fromLatin1(format->name);
+    checkLayout(format->layout(m_data));
+}
+
+// The size is checked before the structure: a picture too large to decode is
+// refused as such, whatever else is wrong with it.
+void PictureCheck::checkLayout(const PictureLayout &layout)
+{
+    const QSize size = layout.size;
+    m_size = size;
+    if (size.isEmpty()) {
+        m_fault = tr("not a readable %1 picture").arg(m_formatName);
+    } else if (size.width() > ContentFolder::MaxPictureSide ||
+               size.height() > ContentFolder::MaxPictureSide) {
+        m_fault = tr("%1x%2 pixels: the picture is too large; the limit is %3x%3 pixels")
+                      .arg(QString::number(size.width()), QString::number(size.height()),
+                           QString::number(ContentFolder::MaxPictureSide));
+    } else if (!layout.whole) {
+        m_fault = tr("the picture is cut short: its %1 data ends before the end of the picture")
+                      .arg(m_formatName);
+    } else if (layout.passes > ContentFolder::MaxPictureScans) {
+        m_fault = tr("%n scan(s): a JPEG picture is decoded scan by scan, and one with more than "
+                     "%1 takes too long to decode; save it again as an ordinary JPEG",
+                     nullptr, layout.passes)
+                      .arg(ContentFolder::MaxPictureScans);
+    } else if (layout.work > ContentFolder::MaxPictureWork) {
+        m_fault = tr("%n scan(s) of %1x%2 pixels: the picture would take too long to decode; save "
+                     "it again as an ordinary JPEG",
+                     nullptr, layout.passes)
+                      .arg(QString::number(size.width()), QString::number(size.height()));
+    }
+}
+
+void PictureCheck::decode()
+{
+    if (m_fault)
+        return;
+    if (const std::optional<QImage> image = decodeWhole())
+        fitToBox(*image);
+}
+
+// The whole picture, or none when the decoder failed or complained.
+std::optional<QImage> PictureCheck::decodeWhole()
+{
+    QBuffer buffer;
+    buffer.setData(m_data);
+    buffer.open(QIODevice::ReadOnly);
+    // Process-wide; nothing else the program decodes comes near it.
+    QImageReader::setAllocationLimit(AllocationMegabytes);
+    QImageReader reader(&buffer, m_decoder);
+    QImage image;
+    bool decoded = false;
+    QStringList complaints;
+    {
+        const DecoderComplaints listening;
+        decoded = reader.read(&image);
+        complaints = listening.messages();
+    }
+    if (!decoded)
+        m_fault = tr("not a readable %1 picture").arg(m_formatName);
+    else if (!complaints.isEmpty())
+        m_fault = tr("the picture is damaged and does not decode whole (the decoder says: %1)")
+                      .arg(complaints.first());
+    return m_fault ? std::nullopt : std::optional<QImage>(image);
+}
+
+// Only what the box shows is kept, however large the picture.
+void PictureCheck::fitToBox(const QImage &image)
+{
+    const QRect box(0, 0, ContentFolder::PictureWidth, ContentFolder::PictureHeight);
+    if (!box.contains(image.rect())) {
+        m_warnings.append(tr("%1x%2 pixels; the picture box shows %3x%4 and clips the rest")
+                              .arg(QString::number(image.width()), QString::number(image.height()),
+                                   QString::number(box.width()), QString::number(box.height())));
+    }
+    m_shown = image.copy(box.intersected(image.rect()));
+}

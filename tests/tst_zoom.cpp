@@ -1,0 +1,208 @@
+#include "windowfixture.h"
+
+#include "layout.h"
+#include "zoom.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+
+namespace {
+
+// Slot 0 shows question 0, which has a picture.
+Test zoomContent()
+{
+    Test test = numbered(3, switches(u'1'));
+    test.questions[0].picture = u":/test/pictures/01.jpg"_s;
+    return test;
+}
+const QList<double> ZoomDraws = {0.1, 0, 0, 0, 0};
+
+// A window of the designed client area, and a menu bar.
+const QSize Designed(727, 463 + 27);
+
+} // namespace
+
+class tst_Zoom : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void steps_data();
+    void steps();
+    void everythingScales_data();
+    void everythingScales();
+    void keys_data();
+    void keys();
+    void startsToFitTheScreen_data();
+    void startsToFitTheScreen();
+};
+
+// From a step, a step up or down as far as the free area has room, and the
+// step a window starts at there.
+void tst_Zoom::steps_data()
+{
+    QTest::addColumn<QSize>("free");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("larger");
+    QTest::addColumn<int>("smaller");
+    QTest::addColumn<int>("start");
+
+    const QSize fullHd(1920, 1080 - 24);
+    QTest::newRow("1920×1080 at 100 %") << fullHd << 100 << 110 << 100 << 100;
+    QTest::newRow("1920×1080 at 150 %") << fullHd << 150 << 175 << 125 << 100;
+    QTest::newRow("1920×1080 at 200 %: no further") << fullHd << 200 << 200 << 175 << 100;
+    QTest::newRow("1366×768: as far as it fits")
+        << QSize(1366, 768 - 24) << 125 << 150 << 110 << 100;
+    QTest::newRow("1366×768 at 150 %: 175 % would not fit")
+        << QSize(1366, 768 - 24) << 150 << 150 << 125 << 100;
+    QTest::newRow("exactly the designed size") << Designed << 100 << 100 << 100 << 100;
+    QTest::newRow("1366×768 at a scale of 2: from 67 %, and not below")
+        << QSize(683, 384 - 24) << 67 << 67 << 67 << 67;
+    QTest::newRow("a screen too narrow") << QSize(500, 1000) << 67 << 67 << 67 << 67;
+    QTest::newRow("a screen too small even at 50 %") << QSize(300, 200) << 50 << 50 << 50 << 50;
+}
+
+void tst_Zoom::steps()
+{
+    QFETCH(QSize, free);
+    QFETCH(int, from);
+    QFETCH(int, larger);
+    QFETCH(int, smaller);
+    QFETCH(int, start);
+
+    QCOMPARE(Zoom(from).larger(Designed, free).percent(), larger);
+    QCOMPARE(Zoom(from).smaller(Designed, free).percent(), smaller);
+    QCOMPARE(Zoom::toFit(Designed, free).percent(), start);
+}
+
+void tst_Zoom::everythingScales_data()
+{
+    QTest::addColumn<int>("percent");
+    for (const int percent : Zoom::Steps)
+        QTest::addRow("%d %%", percent) << percent;
+}
+
+// At every step each control stands at its place scaled, in the font scaled,
+// the window around them; the picture and the bars follow.
+void tst_Zoom::everythingScales()
+{
+    QFETCH(int, percent);
+
+    Session session(zoomContent(), ZoomDraws);
+    session.choose(0);
+    session.next();
+    session.back();
+    const Zoom zoom(percent);
+    session.window.setZoom(zoom);
+    const qreal factor = percent / 100.0;
+
+    for (int i = 0; i < int(Place::Count); ++i) {
+        QWidget *control = session.control(objectNameOf(Place(i)));
+        QCOMPARE(control->geometry(), zoom.scaled(placeOf(Place(i))));
+        QCOMPARE(control->font().pointSizeF(), 12 * factor);
+    }
+    QWidget *client = session.window.centralWidget();
+    QCOMPARE(client->size(), zoom.scaled(QSize(727, 463)));
+    QCOMPARE(session.window.size(),
+             client->size() + QSize(0, session.window.menuBar()->sizeHint().height()));
+    QCOMPARE(session.window.menuBar()->font().pointSizeF(), 12 * factor);
+
+    QCOMPARE(session.pictureBox()->picture().size(), zoom.scaled(QSize(225, 137)));
+    // The sizes the style draws at its own scale: the circle of an option
+    // button and the scroll bars.
+    QStyle *designed = QApplication::style();
+    const auto scaled = [&](QStyle::PixelMetric metric) {
+        return qRound(designed->pixelMetric(metric) * factor);
+    };
+    QRadioButton *option = session.option(0);
+    QCOMPARE(option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option),
+             scaled(QStyle::PM_ExclusiveIndicatorWidth));
+    QCOMPARE(session.questionBox()->verticalScrollBar()->width(),
+             scaled(QStyle::PM_ScrollBarExtent));
+    // Both bars start at Next and end 50 twips short of Back's right edge,
+    // the twips grown with the window; the answered bar shows one answer.
+    const QRect next = session.nextButton()->geometry();
+    const QRect back = session.backButton()->geometry();
+    const int end = back.left() + back.width() - qRound(50 * factor / TwipsPerPixel);
+    for (OvalBar *bar : {session.positionBar(), session.answeredBar()}) {
+        QCOMPARE(bar->parts()[0].left(), next.left());
+        QVERIFY(qAbs(bar->parts()[1].left() + bar->parts()[1].width() - end) <= 1);
+    }
+    const auto spans = [](const OvalBar *bar) {
+        return QList{bar->parts()[0].left(), bar->parts()[0].width(), bar->parts()[1].width()};
+    };
+    QCOMPARE(spans(session.positionBar()), spans(session.answeredBar()));
+}
+
+// The keys, pressed in the help box, on a screen of 1920×1080: each a step
+// from 100 % up to 200 % and down again, Ctrl+0 back to 100 %.
+void tst_Zoom::keys_data()
+{
+    QTest::addColumn<QList<QKeyCombination>>("keys");
+    QTest::addColumn<QList<int>>("percents");
+
+    const auto ctrl = [](Qt::Key key) { return QKeyCombination(Qt::ControlModifier, key); };
+    const QKeyCombination plus = ctrl(Qt::Key_Plus);
+    const QKeyCombination minus = ctrl(Qt::Key_Minus);
+    QTest::newRow("Ctrl+Plus up to 200 %")
+        << QList{plus, plus, plus, plus, plus, plus} << QList{110, 125, 150, 175, 200, 200};
+    QTest::newRow("Ctrl+Minus down to 100 %")
+        << QList{plus, plus, minus, minus, minus} << QList{110, 125, 110, 100, 100};
+    QTest::newRow("Ctrl+0") << QList{plus, plus, plus, ctrl(Qt::Key_0)}
+                            << QList{110, 125, 150, 100};
+    QTest::newRow("Ctrl+= where the plus needs Shift")
+        << QList{ctrl(Qt::Key_Equal), ctrl(Qt::Key_Equal)} << QList{110, 125};
+    QTest::newRow("the keypad's plus and minus")
+        << QList{QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus),
+                 QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus)}
+        << QList{110, 100};
+    QTest::newRow("plus without Ctrl") << QList{QKeyCombination(Qt::Key_Plus)} << QList{100};
+}
+
+void tst_Zoom::keys()
+{
+    QFETCH(QList<QKeyCombination>, keys);
+    QFETCH(QList<int>, percents);
+
+    Session session(zoomContent(), ZoomDraws);
+    session.activate();
+    const QPoint centre = session.window.geometry().center();
+    QList<int> zooms;
+    for (const QKeyCombination key : keys) {
+        QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+        zooms.append(session.window.zoom().percent());
+        QVERIFY((session.window.geometry().center() - centre).manhattanLength() <= 2);
+    }
+    QCOMPARE(zooms, percents);
+    QCOMPARE(QApplication::focusWidget(), session.helpBox());
+}
+
+// The screens the tests run on: tst_zoom's 1920×1080, and 1366×768 at a scale
+// factor of 2, where the window at 100 % would reach above the screen.
+void tst_Zoom::startsToFitTheScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("1920×1080") << QSize(1920, 1080) << 100;
+    QTest::newRow("1366×768 at a scale of 2") << QSize(683, 384) << 67;
+}
+
+void tst_Zoom::startsToFitTheScreen()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, percent);
+
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    if (free.size() != screen)
+        QSKIP("another screen: tst_zoom_small runs this on the small one");
+    Session session(zoomContent(), ZoomDraws);
+    QCOMPARE(session.window.zoom().percent(), percent);
+    QVERIFY(free.contains(session.window.frameGeometry()));
+    QVERIFY((session.window.geometry().center() - free.center()).manhattanLength() <= 2);
+}
+
+QTEST_MAIN(tst_Zoom)
+#include "tst_zoom.moc"

@@ -1,0 +1,87 @@
+#include "zoom.h"
+
+#include "layout.h"
+
+#include <QFont>
+#include <QPixmap>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+Zoom::Zoom(int percent)
+    : m_step(int(std::find(Steps.begin(), Steps.end(), percent) - Steps.begin()))
+{
+    Q_ASSERT(m_step < int(Steps.size()));
+}
+
+Zoom Zoom::atStep(int step)
+{
+    return Zoom(Steps[step]);
+}
+
+Zoom Zoom::toFit(QSize designed, QSize free)
+{
+    Zoom zoom;
+    while (zoom.m_step > 0 && !zoom.fits(designed, free))
+        --zoom.m_step;
+    return zoom;
+}
+
+Zoom Zoom::larger(QSize designed, QSize free) const
+{
+    if (m_step + 1 == int(Steps.size()) || !atStep(m_step + 1).fits(designed, free))
+        return *this;
+    return atStep(m_step + 1);
+}
+
+Zoom Zoom::smaller(QSize designed, QSize free) const
+{
+    if (m_step <= toFit(designed, free).m_step)
+        return *this;
+    return atStep(m_step - 1);
+}
+
+bool Zoom::fits(QSize designed, QSize free) const
+{
+    const QSize size = scaled(designed);
+    return size.width() <= free.width() && size.height() <= free.height();
+}
+
+QRect Zoom::scaled(const QRect &rect) const
+{
+    const auto edge = [this](int pixels) { return int(std::lround(pixels * factor())); };
+    const int left = edge(rect.left());
+    const int top = edge(rect.top());
+    return QRect(left, top, edge(rect.left() + rect.width()) - left,
+                 edge(rect.top() + rect.height()) - top);
+}
+
+QSize Zoom::scaled(QSize size) const
+{
+    return scaled(QRect(QPoint(), size)).size();
+}
+
+QFont Zoom::scaled(const QFont &font) const
+{
+    QFont zoomed = font;
+    zoomed.setPointSizeF(font.pointSizeF() * factor());
+    return zoomed;
+}
+
+QPixmap Zoom::scaled(const QPixmap &picture) const
+{
+    if (percent() == Designed || picture.isNull())
+        return picture;
+    return picture.scaled(scaled(picture.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void Zoom::layOut(QWidget *window) const
+{
+    window->setFont(scaled(windowFont()));
+    for (int i = 0; i < int(Place::Count); ++i) {
+        const auto place = Place(i);
+        if (auto *control = window->findChild<QWidget *>(objectNameOf(place)))
+            control->setGeometry(scaled(placeOf(place)));
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QRect>
+
+#include <array>
+
+class QFont;
+class QPixmap;
+class QWidget;
+
+// How large the window is drawn, as a share of its designed size: every place
+// of the layout, the font and the pictures alike. The learner zooms in steps
+// from 100 % to 200 %, as far as the screen has room; a screen too small for
+// the designed size starts the window at the largest smaller step that fits,
+// down to 50 %.
+class Zoom
+{
+public:
+    static constexpr std::array Steps = {50, 67, 75, 80, 90, 100, 110, 125, 150, 175, 200};
+    static constexpr int Designed = 100;
+
+    // The designed size.
+    Zoom() = default;
+    // One of the steps.
+    explicit Zoom(int percent);
+
+    // Where a window of `designed` size at 100 % starts on a screen with the
+    // `free` area: 100 %, or the largest smaller step that fits, or the
+    // smallest step when none does.
+    static Zoom toFit(QSize designed, QSize free);
+    // One step larger, unless that passes 200 % or does not fit; else this.
+    Zoom larger(QSize designed, QSize free) const;
+    // One step smaller, down to the step the window starts at; else this.
+    Zoom smaller(QSize designed, QSize free) const;
+
+    int percent() const { return Steps[m_step]; }
+    qreal factor() const { return percent() / 100.0; }
+    bool operator==(const Zoom &other) const = default;
+
+    // A rectangle of the designed size at this size, its edges rounded so that
+    // controls side by side stay side by side.
+    QRect scaled(const QRect &rect) const;
+    QSize scaled(QSize size) const;
+    QFont scaled(const QFont &font) const;
+    // The picture drawn smoothly at this size.
+    QPixmap scaled(const QPixmap &picture) const;
+
+    // Lays out `window` at this size: its font, and every control at its
+    // place in the layout, found by the place's name.
+    void layOut(QWidget *window) const;
+
+private:
+    static Zoom atStep(int step);
+    bool fits(QSize designed, QSize free) const;
+
+    static constexpr int DesignedStep = 5;
+    static_assert(Steps[DesignedStep] == Designed);
+    int m_step = DesignedStep;
+};
