@@ -281,11 +281,21 @@ void tst_HostileInput::scanBombInAFolderIsRefused()
 void tst_HostileInput::swappedFileIsNeverFollowed_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<bool>("fifo"); // swapped for a FIFO, or for a link out of the folder
+    QTest::addColumn<QString>("bank");   // a question file read by itself; none: the folder
+    QTest::addColumn<bool>("fifo");      // swapped for a FIFO, or for a link out of the folder
+    QTest::addColumn<QString>("phrase"); // how the first question starts
 
-    QTest::newRow("questions.gift and a FIFO") << u"questions.gift"_s << true;
-    QTest::newRow("a picture and a FIFO") << u"pictures/01.jpg"_s << true;
-    QTest::newRow("questions.gift and a link out") << u"questions.gift"_s << false;
+    const QString xml = QStringLiteral(BANKS) + u"/moodle-quiz.xml"_s;
+    const QString aiken = QStringLiteral(BANKS) + u"/aiken.txt"_s;
+    const QString gift = u"questions.gift"_s;
+    const QString triangles = u"Двата триъгълника"_s;
+    QTest::newRow("questions.gift and a FIFO") << gift << QString() << true << triangles;
+    QTest::newRow("a picture and a FIFO") << u"pictures/01.jpg"_s << QString() << true << triangles;
+    QTest::newRow("questions.gift and a link out") << gift << QString() << false << triangles;
+    QTest::newRow("a Moodle XML file and a FIFO")
+        << u"quiz.xml"_s << xml << true << u"Коя е формулата"_s;
+    QTest::newRow("an Aiken file and a link out")
+        << u"bank.txt"_s << aiken << false << u"Коя е най-голямата планета"_s;
 }
 
 // A file swapped, again and again, for a FIFO or a link while the folder is
@@ -294,23 +304,27 @@ void tst_HostileInput::swappedFileIsNeverFollowed_data()
 void tst_HostileInput::swappedFileIsNeverFollowed()
 {
     QFETCH(QString, file);
+    QFETCH(QString, bank);
     QFETCH(bool, fifo);
+    QFETCH(QString, phrase);
 
     QTemporaryDir dir;
     QTemporaryDir outside;
     QVERIFY(dir.isValid() && outside.isValid());
     QVERIFY(copyContentFolder(Fixtures + u"/good"_s, dir.path()));
+    if (!bank.isEmpty())
+        QVERIFY(QFile::copy(bank, dir.filePath(file)));
+    const QString readPath = bank.isEmpty() ? dir.path() : dir.filePath(file);
     const QByteArray target = QFile::encodeName(dir.filePath(file));
     const QByteArray other = QFile::encodeName(dir.filePath(u"swapped"_s));
     const QString foreign = u"A question from outside the folder"_s;
     if (fifo) {
         QCOMPARE(::mkfifo(other.constData(), 0600), 0);
     } else {
-        const QString outsideGift = outside.filePath(u"questions.gift"_s);
-        QVERIFY(
-            writeFile(outsideGift,
-                      readFile(dir.filePath(file)).replace("Двата триъгълника", foreign.toUtf8())));
-        QCOMPARE(::symlink(QFile::encodeName(outsideGift).constData(), other.constData()), 0);
+        const QString outsideFile = outside.filePath(file);
+        QVERIFY(writeFile(outsideFile,
+                          readFile(dir.filePath(file)).replace(phrase.toUtf8(), foreign.toUtf8())));
+        QCOMPARE(::symlink(QFile::encodeName(outsideFile).constData(), other.constData()), 0);
     }
 
     constexpr int Reads = 1000;
@@ -323,7 +337,7 @@ void tst_HostileInput::swappedFileIsNeverFollowed()
     });
     std::thread reader([&] {
         for (int i = 0; i < Reads && !stop; ++i) {
-            const ContentFolder read(dir.path());
+            const ContentFolder read(readPath);
             if (read.test() && read.test()->questions[0].text.startsWith(foreign))
                 readOutside = true;
         }
