@@ -30,6 +30,13 @@ CommandLine::CommandLine(const QStringList &arguments)
                  QString::number(Test::BankDrawCount)),
         u"N"_s);
     m_parser.addOption(questions);
+    const QCommandLineOption results(
+        u"results"_s,
+        tr("Asks the learner's name before the test and, once it is graded, appends the result "
+           "to FILE, a CSV table a teacher collects from a class. With --check, tells whether "
+           "FILE can be written."),
+        tr("FILE"));
+    m_parser.addOption(results);
     m_parser.addPositionalArgument(tr("TEST"),
                                    tr("A folder with a test (questions.gift, settings.txt, "
                                       "pictures/), the file questions.gift in it, or a file of "
@@ -42,6 +49,7 @@ CommandLine::CommandLine(const QStringList &arguments)
         return;
     }
     const QStringList paths = m_parser.positionalArguments();
+    m_resultsPath = m_parser.value(results);
     if (m_parser.isSet(help)) {
         m_action = Action::Help;
     } else if (m_parser.isSet(version)) {
@@ -56,9 +64,13 @@ CommandLine::CommandLine(const QStringList &arguments)
     } else if (paths.size() > 1) {
         m_action = Action::Wrong;
         m_errorText = tr("%n tests given; only one is opened.", nullptr, int(paths.size()));
+    } else if (m_parser.isSet(results) && m_resultsPath.isEmpty()) {
+        m_action = Action::Wrong;
+        m_errorText = tr("--results needs the file to append the results to.");
     } else if (m_parser.isSet(check)) {
-        m_action = paths.isEmpty() ? Action::Wrong : Action::Check;
-        if (paths.isEmpty())
+        const bool nothing = paths.isEmpty() && m_resultsPath.isEmpty();
+        m_action = nothing ? Action::Wrong : Action::Check;
+        if (nothing)
             m_errorText = tr("--check wants the test to check.");
     } else {
         m_action = paths.isEmpty() ? Action::RunBuiltin : Action::Open;

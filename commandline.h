@@ -8,7 +8,8 @@
 
 // What the program is asked to do: run its built-in test, open the test in a
 // folder or a question file, check that test without opening it, write it as a
-// test folder, or print its help or version.
+// test folder, or print its help or version; and whether to append the
+// learner's result to a results file.
 class CommandLine
 {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
@@ -31,6 +32,8 @@ public:
     const QString &target() const { return m_target; }
     // How many questions a run of a bank draws, when asked with --questions.
     std::optional<int> drawCount() const { return m_drawCount; }
+    // The results file to append to, or to check; empty for none.
+    const QString &resultsPath() const { return m_resultsPath; }
     // Why the command line is wrong, when it is.
     const QString &errorText() const { return m_errorText; }
     QString helpText() const { return m_parser.helpText(); }
@@ -43,5 +46,6 @@ private:
     QString m_path;
     QString m_target;
     std::optional<int> m_drawCount;
+    QString m_resultsPath;
     QString m_errorText;
 };

@@ -2,7 +2,10 @@
 #include "commandline.h"
 #include "contentfolder.h"
 #include "folderwriter.h"
+#include "namedialog.h"
 #include "refusalbox.h"
+#include "resultsfile.h"
+#include "resultssaver.h"
 #include "test.h"
 #include "testwindow.h"
 #include "textfit.h"
@@ -11,6 +14,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QRandomGenerator>
 
@@ -72,6 +76,20 @@ void passCriticalOnly(QtMsgType type, const QMessageLogContext &context, const Q
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
         qtHandler(type, context, message);
+}
+
+// Whether the results file of --check --results can be written, said as a
+// finding; true when it can.
+bool checkResultsFile(const QString &path)
+{
+    const ResultsFile file(path);
+    if (const std::optional<ResultsFile::Failure> failure = file.writableFault()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(failure->message()));
+        return false;
+    }
+    std::printf("%s: %s\n", qPrintable(path),
+                qPrintable(QCoreApplication::translate("main", "results can be written here")));
+    return true;
 }
 
 // The help, the version and a wrong command line print and end.
@@ -140,13 +158,20 @@ int main(int argc, char *argv[])
     const CommandLine command(app.arguments());
 
     if (command.action() == CommandLine::Action::Check) {
-        const ContentFolder folder(nativeArgument(argc, argv, command.path()), fitsInContentBox);
-        printDiagnostics(folder.diagnostics());
-        if (!folder.test())
-            return 1;
-        std::printf("%s\n", qPrintable(folder.summary()));
-        printDrawCount(*folder.test(), command.drawCount());
-        return 0;
+        bool passes = true;
+        if (!command.path().isEmpty()) {
+            const ContentFolder folder(nativeArgument(argc, argv, command.path()),
+                                       fitsInContentBox);
+            printDiagnostics(folder.diagnostics());
+            passes = folder.test().has_value();
+            if (passes) {
+                std::printf("%s\n", qPrintable(folder.summary()));
+                printDrawCount(*folder.test(), command.drawCount());
+            }
+        }
+        if (!command.resultsPath().isEmpty())
+            passes = checkResultsFile(command.resultsPath()) && passes;
+        return passes ? 0 : 1;
     }
 
     // The built-in test starts as it is, with nothing to read or check. A
@@ -170,7 +195,19 @@ int main(int argc, char *argv[])
     const Test bank = folder ? *folder->test() : builtinTest();
     TestWindow window(drawRunTest(bank, drawCount(bank, command.drawCount()), random), random,
                       folder ? PictureBook(folder->pictures()) : PictureBook());
+    const QString testFile =
+        folder ? QFileInfo(folder->questionsPath()).absoluteFilePath() : QString();
     folder.reset();
+
+    // A results file is for a class: the learner says who they are before the
+    // test, and the result goes to the file once it is graded.
+    if (!command.resultsPath().isEmpty()) {
+        NameDialog names;
+        if (names.exec() != QDialog::Accepted)
+            return 0;
+        window.setLearnerName(names.name());
+        new ResultsSaver(&window, command.resultsPath(), testFile);
+    }
     window.show();
     return app.exec();
 }

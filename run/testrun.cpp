@@ -89,6 +89,7 @@ bool TestRun::recordChoice(int option)
 
 TestRun::Score TestRun::grade()
 {
+    m_gradedAt = QDateTime::currentDateTime();
     m_currentSlot = 0;
     return score();
 }
@@ -111,4 +112,22 @@ TestRun::Consistency TestRun::consistency() const
     if (m_answeredCount < questionCount())
         return Consistency::Partial;
     return m_controlAnswers[0] == m_controlAnswers[1] ? Consistency::Alike : Consistency::Different;
+}
+
+QString TestRun::consistencyCaption(Consistency consistency)
+{
+    switch (consistency) {
+    case Consistency::Alike:
+        return tr("Check - yes");
+    case Consistency::Different:
+        return tr("Probably!");
+    case Consistency::Partial:
+        break;
+    }
+    return tr("Partly!");
+}
+
+QString TestRun::scoreText(const Score &score)
+{
+    return u"%1/%2 = %3%"_s.arg(score.right).arg(score.total).arg(score.percent);
 }

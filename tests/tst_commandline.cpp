@@ -11,6 +11,8 @@ class tst_CommandLine : public QObject
 private slots:
     void action_data();
     void action();
+    void results_data();
+    void results();
 };
 
 void tst_CommandLine::action_data()
@@ -80,6 +82,48 @@ void tst_CommandLine::action()
              qPrintable(command.errorText()));
     QCOMPARE(command.target(), target);
     QCOMPARE(command.drawCount().value_or(0), drawCount);
+}
+
+// --results names the file a class's results go to, with a test or with --check.
+void tst_CommandLine::results_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<CommandLine::Action>("action");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("results");
+    QTest::addColumn<QString>("error"); // how the error text starts
+
+    using A = CommandLine::Action;
+    const auto row = [](const char *name, const QStringList &arguments, A action,
+                        const QString &path, const QString &results, const QString &error = {}) {
+        QTest::newRow(name) << (QStringList{u"izpit"_s} + arguments) << action << path << results
+                            << error;
+    };
+    row("the built-in test", {u"--results"_s, u"7б.csv"_s}, A::RunBuiltin, {}, u"7б.csv"_s);
+    row("a folder", {u"t"_s, u"--results=/mnt/7б.csv"_s}, A::Open, u"t"_s, u"/mnt/7б.csv"_s);
+    row("--check of the file alone", {u"--check"_s, u"--results"_s, u"r.csv"_s}, A::Check, {},
+        u"r.csv"_s);
+    row("--check of both", {u"--results"_s, u"r.csv"_s, u"--check"_s, u"t"_s}, A::Check, u"t"_s,
+        u"r.csv"_s);
+    row("no file", {u"--results"_s}, A::Wrong, {}, {}, u"Missing value after '--results'"_s);
+    row("an empty file name", {u"--results="_s}, A::Wrong, {}, {}, u"--results needs the file"_s);
+}
+
+void tst_CommandLine::results()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(CommandLine::Action, action);
+    QFETCH(QString, path);
+    QFETCH(QString, results);
+    QFETCH(QString, error);
+
+    const CommandLine command(arguments);
+    QCOMPARE(command.action(), action);
+    QCOMPARE(command.path(), path);
+    QCOMPARE(command.resultsPath(), results);
+    QVERIFY2(command.errorText().startsWith(error) &&
+                 command.errorText().isEmpty() == error.isEmpty(),
+             qPrintable(command.errorText()));
 }
 
 QTEST_APPLESS_MAIN(tst_CommandLine)

@@ -143,6 +143,18 @@
         <source>--questions wants a number from %1 to %2, not “%3”.</source>
         <translation>--questions иска брой от %1 до %2, а не „%3“.</translation>
     </message>
+    <message>
+        <source>Asks the learner&apos;s name before the test and, once it is graded, appends the result to FILE, a CSV table a teacher collects from a class. With --check, tells whether FILE can be written.</source>
+        <translation>Пита за името на ученика преди теста и след оценяването добавя резултата към ФАЙЛ – CSV таблица, която учителят събира от класа. С --check казва дали във ФАЙЛ може да се записва.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ФАЙЛ</translation>
+    </message>
+    <message>
+        <source>--results needs the file to append the results to.</source>
+        <translation>--results иска файла, към който да се добавят резултатите.</translation>
+    </message>
 </context>
 <context>
     <name>ContentFolder</name>
@@ -441,6 +453,10 @@
         <source>The program is closed with the “Exit” command of the menu; before grading it asks first, as the answers would be lost.</source>
         <translation>Програмата се затваря с командата „Изход“ от менюто; преди оценяването тя първо пита, защото отговорите биха се загубили.</translation>
     </message>
+    <message>
+        <source>After grading, Ctrl+S saves the review – every question with its answers and marks – as a PDF file, and Ctrl+P prints it.</source>
+        <translation>След оценяването Ctrl+S запазва прегледа – всеки въпрос с отговорите и отбелязванията – като PDF файл, а Ctrl+P го отпечатва.</translation>
+    </message>
 </context>
 <context>
     <name>InputFolder</name>
@@ -483,6 +499,29 @@
     <message>
         <source>the file is larger than the limit of %1 bytes</source>
         <translation>файлът е по-голям от границата от %1 байта</translation>
+    </message>
+</context>
+<context>
+    <name>KeepReview</name>
+    <message>
+        <source>Save the review as PDF</source>
+        <translation>Запазване на прегледа като PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF файлове (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The review was not saved</source>
+        <translation>Прегледът не е запазен</translation>
+    </message>
+    <message>
+        <source>The review could not be saved as “%1”: %2</source>
+        <translation>Прегледът не може да се запази като „%1“: %2</translation>
+    </message>
+    <message>
+        <source>Print the review</source>
+        <translation>Отпечатване на прегледа</translation>
     </message>
 </context>
 <context>
@@ -573,6 +612,25 @@
     </message>
 </context>
 <context>
+    <name>NameDialog</name>
+    <message>
+        <source>Your name</source>
+        <translation>Вашето име</translation>
+    </message>
+    <message>
+        <source>Write your name. It goes with your result to your teacher.</source>
+        <translation>Напишете името си. То ще стигне до учителя заедно с резултата ви.</translation>
+    </message>
+    <message>
+        <source>Start the test</source>
+        <translation>Към теста</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+</context>
+<context>
     <name>PictureCheck</name>
     <message>
         <source>%1x%2 pixels: the picture is too large; the limit is %3x%3 pixels</source>
@@ -632,7 +690,174 @@
     </message>
 </context>
 <context>
-    <name>TestWindow</name>
+    <name>ResultsFailureBox</name>
+    <message>
+        <source>The result was not saved</source>
+        <translation>Резултатът не е записан</translation>
+    </message>
+    <message>
+        <source>Your result was not saved in the results file.
+
+%1
+
+Try again, or save it in another file and tell your teacher where.</source>
+        <translation>Резултатът ви не е записан във файла с резултатите.
+
+%1
+
+Опитайте отново или го запишете в друг файл и кажете на учителя къде.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Опитай отново</translation>
+    </message>
+    <message>
+        <source>Save elsewhere…</source>
+        <translation>Запиши другаде…</translation>
+    </message>
+    <message>
+        <source>Do not save</source>
+        <translation>Не записвай</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFile</name>
+    <message>
+        <source>The folder “%1” does not exist.</source>
+        <translation>Папката „%1“ не съществува.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write to “%1”.</source>
+        <translation>Нямате право да записвате в „%1“.</translation>
+    </message>
+    <message>
+        <source>The disk that holds “%1” is full.</source>
+        <translation>Дискът, на който е „%1“, е пълен.</translation>
+    </message>
+    <message>
+        <source>Another program has been writing to “%1” for too long.</source>
+        <translation>Друга програма записва в „%1“ твърде дълго.</translation>
+    </message>
+    <message>
+        <source>Cannot write to “%1”: %2.</source>
+        <translation>Не може да се запише в „%1“: %2.</translation>
+    </message>
+    <message>
+        <source>the lock file cannot be made</source>
+        <translation>заключващият файл не може да се създаде</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsRecord</name>
+    <message>
+        <source>Date and time</source>
+        <translation>Дата и час</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Име</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Тест</translation>
+    </message>
+    <message>
+        <source>Test file</source>
+        <translation>Файл на теста</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Верни</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Въпроси</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Процент</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Question %1</source>
+        <translation>Въпрос %1</translation>
+    </message>
+    <message>
+        <source>Control question</source>
+        <translation>Контролен въпрос</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsSaver</name>
+    <message>
+        <source>Save the result in another file</source>
+        <translation>Запис на резултата в друг файл</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV файлове (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDocument</name>
+    <message>
+        <source>Date and time:</source>
+        <translation>Дата и час:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Име:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Резултат:</translation>
+    </message>
+    <message>
+        <source>Consistency check:</source>
+        <translation>Проверка:</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>верен</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>грешен</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>без отговор</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Въпрос %1 от %2</translation>
+    </message>
+    <message>
+        <source>chosen, right</source>
+        <translation>избран, верен</translation>
+    </message>
+    <message>
+        <source>chosen, wrong</source>
+        <translation>избран, грешен</translation>
+    </message>
+    <message>
+        <source>No answer given!</source>
+        <translation>Няма въведен отговор!</translation>
+    </message>
+    <message>
+        <source>Explanation:</source>
+        <translation>Обяснение:</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Преглед</translation>
+    </message>
+</context>
+<context>
+    <name>TestRun</name>
     <message>
         <source>Check - yes</source>
         <translation>Проверка - Да</translation>
@@ -645,6 +870,9 @@
         <source>Partly!</source>
         <translation>Частично!</translation>
     </message>
+</context>
+<context>
+    <name>TestWindow</name>
     <message>
         <source>%1 - Izpit: a test with one right answer</source>
         <translation>%1 - Изпит: тест с един верен отговор</translation>
@@ -820,6 +1048,10 @@
         <source>Chosen answer %1: %2</source>
         <translation>Избран отговор %1: %2</translation>
     </message>
+    <message>
+        <source>Review: Ctrl+S saves it as a PDF file, Ctrl+P prints it.</source>
+        <translation>Преглед: Ctrl+S го запазва като PDF файл, Ctrl+P го отпечатва.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -840,6 +1072,10 @@
             <numerusform>Всяко пускане задава %n въпрос, изтеглен наново от тях.</numerusform>
             <numerusform>Всяко пускане задава %n въпроса, изтеглени наново от тях.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>results can be written here</source>
+        <translation>тук могат да се записват резултати</translation>
     </message>
 </context>
 </TS>

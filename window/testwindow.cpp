@@ -4,10 +4,12 @@
 #include "colours.h"
 #include "groupframe.h"
 #include "helptext.h"
+#include "keepreview.h"
 #include "layout.h"
 #include "ovalbar.h"
 #include "phrase.h"
 #include "picturebox.h"
+#include "reviewdocument.h"
 #include "textbox.h"
 #include "twips.h"
 #include "zoomstyle.h"
@@ -65,19 +67,6 @@ TextBox *textBox(QWidget *parent, Place name, const QString &text)
 OvalBar *ovalBar(QWidget *parent, Place name, quint32 first, quint32 second)
 {
     return place(new OvalBar(fromBgr(first), fromBgr(second), parent), name);
-}
-
-QString verdictCaption(TestRun::Consistency consistency)
-{
-    switch (consistency) {
-    case TestRun::Consistency::Alike:
-        return TestWindow::tr("Check - yes");
-    case TestRun::Consistency::Different:
-        return TestWindow::tr("Probably!");
-    case TestRun::Consistency::Partial:
-        break;
-    }
-    return TestWindow::tr("Partly!");
 }
 
 } // namespace
@@ -294,6 +283,14 @@ void TestWindow::createKeys()
         press->setContext(Qt::WidgetShortcut);
         connect(press, &QShortcut::activated, button, &QAbstractButton::click);
     }
+    // The review is kept once there is one, by the keys the help names
+    // whatever the desktop's own keys for saving and printing.
+    m_saveKey = new QShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_S), this, this,
+                              &TestWindow::saveReview);
+    m_printKey = new QShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_P), this, this,
+                               &TestWindow::printReview);
+    m_saveKey->setEnabled(false);
+    m_printKey->setEnabled(false);
 }
 
 // Ctrl+Plus (or Ctrl+=, for the keyboards that need Shift for the plus),
@@ -404,14 +401,19 @@ void TestWindow::grade()
         setBackColour(option, Colour::LightBlue);
     }
     const TestRun::Score score = m_run.grade();
-    m_scoreLabel->setText(m_scoreLabel->text() +
-                          u"%1/%2 = %3%"_s.arg(score.right).arg(score.total).arg(score.percent));
+    m_scoreLabel->setText(m_scoreLabel->text() + TestRun::scoreText(score));
     showConsistencyVerdict(m_run.consistency());
     // The score can be read again, with the keyboard.
     m_scoreLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_scoreLabel->setFocusPolicy(Qt::StrongFocus);
     showReviewSlot();
+    m_saveKey->setEnabled(true);
+    m_printKey->setEnabled(true);
+    // The score, reached with Tab, also names the review's keys.
+    m_scoreLabel->setAccessibleDescription(
+        tr("Review: Ctrl+S saves it as a PDF file, Ctrl+P prints it."));
     m_announcer->announce(gradeSentence());
+    emit graded();
 }
 
 void TestWindow::reviewNext()
@@ -440,7 +442,7 @@ void TestWindow::exitProgram()
 // answer, only when the learner says so.
 bool TestWindow::mayEnd()
 {
-    if (graded() || m_run.answeredCount() == 0)
+    if (isGraded() || m_run.answeredCount() == 0)
         return true;
     return m_confirmation(this, tr("The answers will be lost. Exit?"));
 }
@@ -471,6 +473,17 @@ bool TestWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress)
         restoreHelp();
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TestWindow::saveReview()
+{
+    KeepReview::save(this, ReviewDocument(m_run, m_pictures, m_learner, font()),
+                     m_run.gradedAt().date());
+}
+
+void TestWindow::printReview()
+{
+    KeepReview::print(this, ReviewDocument(m_run, m_pictures, m_learner, font()));
 }
 
 // The window has no close button; a close request from the desktop (Alt+F4)
@@ -626,7 +639,7 @@ void TestWindow::showPhrase()
 
 void TestWindow::showConsistencyVerdict(TestRun::Consistency consistency)
 {
-    m_verdictLabel->setText(verdictCaption(consistency));
+    m_verdictLabel->setText(TestRun::consistencyCaption(consistency));
     m_verdictLabel->setVisible(m_run.settings().showsConsistencyVerdict());
 }
 
@@ -690,7 +703,7 @@ void TestWindow::keepFocusFrom(std::initializer_list<QWidget *> controls)
 }
 
 // The mode shows in the controls alone: grading disables Grade for good.
-bool TestWindow::graded() const
+bool TestWindow::isGraded() const
 {
     return !m_gradeButton->isEnabled();
 }
@@ -706,11 +719,11 @@ QString TestWindow::slotSentence() const
     case Verdict::None:
         return tr("Question %1 of %2, not answered: %3").arg(number, count, question);
     case Verdict::Right:
-        if (graded())
+        if (isGraded())
             return tr("Question %1 of %2, right answer: %3").arg(number, count, question);
         break;
     case Verdict::Wrong:
-        if (graded())
+        if (isGraded())
             return tr("Question %1 of %2, wrong answer: %3").arg(number, count, question);
         break;
     }
