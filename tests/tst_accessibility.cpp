@@ -242,17 +242,19 @@ void tst_Accessibility::announcements_data()
         << u"B><"_s << QStringList{chosenB, second, u"Въпрос 1 от 3, отговорен: Въпрос 2"_s};
     QTest::newRow("grading: the score, then the first slot")
         << u"B>AG"_s
-        << QStringList{chosenB, second, u"Избран отговор A: п"_s,
-                       u"Резултат: 0/3 = 0%. Въпрос 1 от 3, грешен отговор: Въпрос 2"_s};
+        << QStringList{
+               chosenB, second, u"Избран отговор A: п"_s,
+               u"Резултат: 0/3 = 0%. Преглед: Ctrl+S го запазва като PDF файл, Ctrl+P го отпечатва. Въпрос 1 от 3, грешен отговор: Въпрос 2"_s};
     QTest::newRow("the review: the verdict of each slot")
         << u"C>BGnnb"_s
-        << QStringList{u"Избран отговор C: z"_s,
-                       second,
-                       u"Избран отговор B: р"_s,
-                       u"Резултат: 2/3 = 66%. Въпрос 1 от 3, верен отговор: Въпрос 2"_s,
-                       u"Въпрос 2 от 3, верен отговор: Въпрос 1"_s,
-                       third,
-                       u"Въпрос 2 от 3, верен отговор: Въпрос 1"_s};
+        << QStringList{
+               u"Избран отговор C: z"_s,
+               second,
+               u"Избран отговор B: р"_s,
+               u"Резултат: 2/3 = 66%. Преглед: Ctrl+S го запазва като PDF файл, Ctrl+P го отпечатва. Въпрос 1 от 3, верен отговор: Въпрос 2"_s,
+               u"Въпрос 2 от 3, верен отговор: Въпрос 1"_s,
+               third,
+               u"Въпрос 2 от 3, верен отговор: Въпрос 1"_s};
     QTest::newRow("the author line")
         << u"a"_s << QStringList{u"За повече информация посетете www.izpit.example."_s};
 }

@@ -305,7 +305,7 @@ void tst_KeepReview::keysActOnlyInTheReview()
     QTest::keyClick(&session.window, Qt::Key_P, Qt::ControlModifier);
     QTest::qWait(100);
     QCOMPARE(dialogs.shown(), 0);
-    QVERIFY(!session.scoreLabel()->accessibleDescription().contains(u"Ctrl+S"_s));
+    QVERIFY(!session.scoreLabel()->accessibleName().contains(u"Ctrl+S"_s));
     // The help says what the keys will do.
     QVERIFY(session.helpBox()->text().contains(u"Ctrl+S"_s));
     QVERIFY(session.helpBox()->text().contains(u"Ctrl+P"_s));
@@ -316,9 +316,9 @@ void tst_KeepReview::keysActOnlyInTheReview()
     session.activate();
     QTest::keyClick(&session.window, Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(dialogs.shown(), 2);
-    // A screen reader hears them on the score, which Tab reaches.
+    // A screen reader hears them with the score, which Tab reaches.
     QCOMPARE(session.scoreLabel()->focusPolicy(), Qt::StrongFocus);
-    const QString told = session.scoreLabel()->accessibleDescription();
+    const QString told = session.scoreLabel()->accessibleName();
     QVERIFY2(told.contains(u"Ctrl+S"_s) && told.contains(u"Ctrl+P"_s), qPrintable(told));
 }
 

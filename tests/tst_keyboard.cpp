@@ -119,8 +119,9 @@ void tst_Keyboard::wholeTestAndReview()
     QCOMPARE(session.helpBox()->text(), u"Обяснение на 2\n"_s);
     // The score can be read again.
     session.tabTo(session.scoreLabel());
-    QCOMPARE(QAccessible::queryAccessibleInterface(session.scoreLabel())->text(QAccessible::Name),
-             u"Резултат: 2/3 = 66%"_s);
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(session.scoreLabel())->text(QAccessible::Name),
+        u"Резултат: 2/3 = 66%. Преглед: Ctrl+S го запазва като PDF файл, Ctrl+P го отпечатва."_s);
 
     session.press(places, Qt::Key_PageDown);
     session.press(places, Qt::Key_PageDown);

@@ -188,7 +188,7 @@ void tst_Review::consistencyVerdict()
     QCOMPARE(announcements.said.size(), 1);
     const QString verdict = caption.endsWith(u'!') ? caption : caption + u'.';
     QVERIFY2(
-        announcements.said[0].startsWith(shown ? score + u' ' + verdict : score + u" Въпрос"_s),
+        announcements.said[0].startsWith(shown ? score + u' ' + verdict : score + u" Преглед"_s),
         qPrintable(announcements.said[0]));
 }
 

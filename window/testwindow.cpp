@@ -409,10 +409,12 @@ void TestWindow::grade()
     showReviewSlot();
     m_saveKey->setEnabled(true);
     m_printKey->setEnabled(true);
-    // The score, reached with Tab, also names the review's keys.
-    m_scoreLabel->setAccessibleDescription(
-        tr("Review: Ctrl+S saves it as a PDF file, Ctrl+P prints it."));
-    m_announcer->announce(gradeSentence());
+    // The score, said now and reached with Tab later, also names the keys
+    // that keep the review.
+    const QString scoreSentence =
+        gradeSentence() + u' ' + tr("Review: Ctrl+S saves it as a PDF file, Ctrl+P prints it.");
+    m_scoreLabel->setAccessibleName(scoreSentence);
+    m_announcer->announce(scoreSentence + u' ' + slotSentence());
     emit graded();
 }
 
@@ -732,6 +734,7 @@ QString TestWindow::slotSentence() const
 
 // The score, the consistency verdict where the test shows it, and the slot the
 // review starts on.
+// The score and, when shown, the consistency verdict, as sentences.
 QString TestWindow::gradeSentence() const
 {
     QStringList sentences = {m_scoreLabel->text()};
@@ -741,7 +744,7 @@ QString TestWindow::gradeSentence() const
         if (!sentence.endsWith(u'!'))
             sentence += u'.';
     }
-    return sentences.join(u' ') + u' ' + slotSentence();
+    return sentences.join(u' ');
 }
 
 void TestWindow::announceChoice(int option)
