@@ -1,5 +1,7 @@
+#include "bankdraw.h"
 #include "commandline.h"
 #include "contentfolder.h"
+#include "folderwriter.h"
 #include "namedialog.h"
 #include "refusalbox.h"
 #include "resultsfile.h"
@@ -22,6 +24,49 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// For a teacher's check of a bank, whose runs do not ask all it holds: how
+// many a run asks.
+void printDrawCount(const Test &test, std::optional<int> asked)
+{
+    const int count = drawCount(test, asked);
+    if (count == test.questions.size())
+        return;
+    std::printf("%s\n", qPrintable(QCoreApplication::translate(
+                            "main", "Each run asks %n question(s) drawn from them afresh.", nullptr,
+                            count)));
+}
+
+// The argument that gave `path`, as the system passed it: a folder's name
+// that is not UTF-8 does not survive the way into a QString.
+QByteArray nativeArgument(int argc, char *argv[], const QString &path)
+{
+    for (int i = argc - 1; i > 0; --i) {
+        if (QString::fromLocal8Bit(argv[i]) == path)
+            return argv[i];
+    }
+    return QFile::encodeName(path);
+}
+
+// izpit --convert: the test as a test folder, written whole or not at all.
+int convert(const CommandLine &command, const QByteArray &path)
+{
+    const ContentFolder folder(path);
+    printDiagnostics(folder.diagnostics());
+    if (!folder.test())
+        return 1;
+    const QString fault =
+        FolderWriter::write(command.target(), folder.writtenQuestions(), folder.test()->settings);
+    if (!fault.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(fault));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(QCoreApplication::translate(
+                                       "main", "%n question(s) written to %1.", nullptr,
+                                       int(folder.writtenQuestions().size()))
+                                       .arg(command.target())));
+    return 0;
+}
 
 // What a check prints is its list of findings, which editors and scripts read:
 // Qt's own notes on the platform (XDG_RUNTIME_DIR not set, and the like) would
@@ -66,17 +111,6 @@ int runWithoutWindow(const CommandLine &command)
     }
 }
 
-// The argument that gave `path`, as the system passed it: a folder's name
-// that is not UTF-8 does not survive the way into a QString.
-QByteArray nativeArgument(int argc, char *argv[], const QString &path)
-{
-    for (int i = argc - 1; i > 0; --i) {
-        if (QString::fromLocal8Bit(argv[i]) == path)
-            return argv[i];
-    }
-    return QFile::encodeName(path);
-}
-
 // A folder whose test cannot run is not shown: its errors are, in a box.
 int refuse(const QString &path, const ContentFolder &folder)
 {
@@ -101,7 +135,10 @@ int main(int argc, char *argv[])
     if (!early.showsWindow() && !checks) {
         QCoreApplication app(argc, argv);
         installTranslations(&app);
-        return runWithoutWindow(CommandLine(app.arguments()));
+        const CommandLine command(app.arguments());
+        if (command.action() == CommandLine::Action::Convert)
+            return convert(command, nativeArgument(argc, argv, command.path()));
+        return runWithoutWindow(command);
     }
 
     // Checking a folder measures its texts in the window's own text boxes,
@@ -127,8 +164,10 @@ int main(int argc, char *argv[])
                                        fitsInContentBox);
             printDiagnostics(folder.diagnostics());
             passes = folder.test().has_value();
-            if (passes)
+            if (passes) {
                 std::printf("%s\n", qPrintable(folder.summary()));
+                printDrawCount(*folder.test(), command.drawCount());
+            }
         }
         if (!command.resultsPath().isEmpty())
             passes = checkResultsFile(command.resultsPath()) && passes;
@@ -148,12 +187,14 @@ int main(int argc, char *argv[])
             return refuse(command.path(), *folder);
     }
 
-    // Seeded from the clock, so that every start draws a new arrangement.
+    // Seeded from the clock, so that every start draws a new arrangement: of
+    // a bank, a set of its questions first, then their order and their
+    // choices' orders.
     QRandomGenerator generator(quint32(QDateTime::currentMSecsSinceEpoch()));
-    TestWindow window(
-        folder ? *folder->test() : builtinTest(),
-        [&generator] { return generator.generateDouble(); },
-        folder ? PictureBook(folder->pictures()) : PictureBook());
+    const RandomSource random = [&generator] { return generator.generateDouble(); };
+    const Test bank = folder ? *folder->test() : builtinTest();
+    TestWindow window(drawRunTest(bank, drawCount(bank, command.drawCount()), random), random,
+                      folder ? PictureBook(folder->pictures()) : PictureBook());
     const QString testFile =
         folder ? QFileInfo(folder->questionsPath()).absoluteFilePath() : QString();
     folder.reset();

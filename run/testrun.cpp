@@ -37,7 +37,12 @@ TestRun::TestRun(const Test &test, const RandomSource &random)
     m_stride = drawStride(N, random);
     for (int i = 1; i <= N; ++i) {
         m_slots.append(Slot{m_stride * i % N});
-        m_answerOrder.append(drawAnswerOrder(int(m_questions[i - 1].choices.size()), random));
+        const Question &question = m_questions[i - 1];
+        // A question that keeps its order draws all the same, so that every
+        // question after it draws what it would have.
+        const QList<int> drawn = drawAnswerOrder(int(question.choices.size()), random);
+        m_answerOrder.append(question.keepsOrder ? writtenOrder(int(question.choices.size()))
+                                                 : drawn);
     }
 }
 

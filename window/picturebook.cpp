@@ -14,8 +14,9 @@ QPixmap PictureBook::picture(const QString &name)
         return *found;
     if (!m_embedded)
         return {};
+    // A JPEG or a PNG, as the build embedded it.
     QPixmap picture;
-    picture.load(name, "JPEG");
+    picture.load(name);
     m_pictures.insert(name, picture);
     return picture;
 }
