@@ -1,25 +1,47 @@
 #include "commandline.h"
 
+#include "test.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 CommandLine::CommandLine(const QStringList &arguments)
 {
     m_parser.setApplicationDescription(
-        tr("A test with one right answer. Without FOLDER it shows the built-in test."));
+        tr("A test with one right answer. Without TEST it shows the built-in test."));
     // Qt's own help option would also offer --help-all with Qt's options, which
     // izpit does not take: its command line is only what is listed here.
     const QCommandLineOption help({u"h"_s, u"help"_s}, tr("Shows this help."));
     const QCommandLineOption version({u"v"_s, u"version"_s}, tr("Shows the version."));
     m_parser.addOptions({help, version});
     const QCommandLineOption check(
-        u"check"_s, tr("Checks the test in FOLDER without opening it: every error and every "
-                       "warning comes out as “file:line: message”; the exit code is 0 "
-                       "when the test can run, and 1 when it cannot."));
+        u"check"_s, tr("Checks TEST without opening it: every error and every warning comes out "
+                       "as “file:line: message”; the exit code is 0 when the test can run, and 1 "
+                       "when it cannot."));
     m_parser.addOption(check);
-    m_parser.addPositionalArgument(tr("FOLDER"),
+    const QCommandLineOption convert(
+        u"convert"_s, tr("Writes TEST as the test folder FOLDER (questions.gift, settings.txt, "
+                         "pictures/), for a text editor to go on with."));
+    m_parser.addOption(convert);
+    const QCommandLineOption questions(
+        u"questions"_s,
+        tr("How many questions each run draws from a question bank (%1 to %2; without the "
+           "option: %3, when the bank has more questions than one run holds).")
+            .arg(QString::number(Test::MinQuestions), QString::number(Test::MaxQuestions),
+                 QString::number(Test::BankDrawCount)),
+        u"N"_s);
+    m_parser.addOption(questions);
+    const QCommandLineOption results(
+        u"results"_s,
+        tr("Asks the learner's name before the test and, once it is graded, appends the result "
+           "to FILE, a CSV table a teacher collects from a class. With --check, tells whether "
+           "FILE can be written."),
+        tr("FILE"));
+    m_parser.addOption(results);
+    m_parser.addPositionalArgument(tr("TEST"),
                                    tr("A folder with a test (questions.gift, settings.txt, "
-                                      "pictures/) or the file questions.gift in it."),
-                                   tr("[FOLDER]"));
+                                      "pictures/), the file questions.gift in it, or a file of "
+                                      "questions: GIFT, Moodle XML or Aiken."),
+                                   tr("[TEST]"));
 
     if (!m_parser.parse(arguments)) {
         m_action = Action::Wrong;
@@ -27,21 +49,47 @@ CommandLine::CommandLine(const QStringList &arguments)
         return;
     }
     const QStringList paths = m_parser.positionalArguments();
+    m_resultsPath = m_parser.value(results);
     if (m_parser.isSet(help)) {
         m_action = Action::Help;
     } else if (m_parser.isSet(version)) {
         m_action = Action::Version;
+    } else if (m_parser.isSet(questions) && !readDrawCount(m_parser.value(questions))) {
+        m_action = Action::Wrong;
+    } else if (m_parser.isSet(convert)) {
+        m_action = paths.size() == 2 && !m_parser.isSet(check) ? Action::Convert : Action::Wrong;
+        if (m_action == Action::Wrong)
+            m_errorText = tr("--convert wants a test and the folder to write it to.");
+        m_target = paths.value(1);
     } else if (paths.size() > 1) {
         m_action = Action::Wrong;
-        m_errorText = tr("%n folders given; only one is opened.", nullptr, int(paths.size()));
+        m_errorText = tr("%n tests given; only one is opened.", nullptr, int(paths.size()));
+    } else if (m_parser.isSet(results) && m_resultsPath.isEmpty()) {
+        m_action = Action::Wrong;
+        m_errorText = tr("--results needs the file to append the results to.");
     } else if (m_parser.isSet(check)) {
-        m_action = paths.isEmpty() ? Action::Wrong : Action::Check;
-        if (paths.isEmpty())
-            m_errorText = tr("--check wants the folder to check.");
+        const bool nothing = paths.isEmpty() && m_resultsPath.isEmpty();
+        m_action = nothing ? Action::Wrong : Action::Check;
+        if (nothing)
+            m_errorText = tr("--check wants the test to check.");
     } else {
         m_action = paths.isEmpty() ? Action::RunBuiltin : Action::Open;
     }
     m_path = paths.value(0);
+}
+
+bool CommandLine::readDrawCount(const QString &value)
+{
+    bool number = false;
+    const int count = value.toInt(&number);
+    if (!number || count < Test::MinQuestions || count > Test::MaxQuestions) {
+        m_errorText = tr("--questions wants a number from %1 to %2, not “%3”.")
+                          .arg(QString::number(Test::MinQuestions),
+                               QString::number(Test::MaxQuestions), value);
+        return false;
+    }
+    m_drawCount = count;
+    return true;
 }
 
 QStringList CommandLine::arguments(int argc, char *argv[])

@@ -4,14 +4,18 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <optional>
+
 // What the program is asked to do: run its built-in test, open the test in a
-// folder, check that test without opening it, or print its help or version.
+// folder or a question file, check that test without opening it, write it as a
+// test folder, or print its help or version; and whether to append the
+// learner's result to a results file.
 class CommandLine
 {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 
 public:
-    enum class Action { RunBuiltin, Open, Check, Help, Version, Wrong };
+    enum class Action { RunBuiltin, Open, Check, Convert, Help, Version, Wrong };
 
     explicit CommandLine(const QStringList &arguments);
 
@@ -22,15 +26,26 @@ public:
     Action action() const { return m_action; }
     // Whether the action shows the test window, which needs a display.
     bool showsWindow() const { return m_action == Action::RunBuiltin || m_action == Action::Open; }
-    // The test folder to open or check.
+    // The test folder or question file to open, check or convert.
     const QString &path() const { return m_path; }
+    // The folder --convert writes.
+    const QString &target() const { return m_target; }
+    // How many questions a run of a bank draws, when asked with --questions.
+    std::optional<int> drawCount() const { return m_drawCount; }
+    // The results file to append to, or to check; empty for none.
+    const QString &resultsPath() const { return m_resultsPath; }
     // Why the command line is wrong, when it is.
     const QString &errorText() const { return m_errorText; }
     QString helpText() const { return m_parser.helpText(); }
 
 private:
+    bool readDrawCount(const QString &value);
+
     QCommandLineParser m_parser;
     Action m_action = Action::RunBuiltin;
     QString m_path;
+    QString m_target;
+    std::optional<int> m_drawCount;
+    QString m_resultsPath;
     QString m_errorText;
 };

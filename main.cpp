@@ -1,6 +1,11 @@
+#include "bankdraw.h"
 #include "commandline.h"
 #include "contentfolder.h"
+#include "folderwriter.h"
+#include "namedialog.h"
 #include "refusalbox.h"
+#include "resultsfile.h"
+#include "resultssaver.h"
 #include "test.h"
 #include "testwindow.h"
 #include "textfit.h"
@@ -9,6 +14,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QRandomGenerator>
 
@@ -19,6 +25,49 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// For a teacher's check of a bank, whose runs do not ask all it holds: how
+// many a run asks.
+void printDrawCount(const Test &test, std::optional<int> asked)
+{
+    const int count = drawCount(test, asked);
+    if (count == test.questions.size())
+        return;
+    std::printf("%s\n", qPrintable(QCoreApplication::translate(
+                            "main", "Each run asks %n question(s) drawn from them afresh.", nullptr,
+                            count)));
+}
+
+// The argument that gave `path`, as the system passed it: a folder's name
+// that is not UTF-8 does not survive the way into a QString.
+QByteArray nativeArgument(int argc, char *argv[], const QString &path)
+{
+    for (int i = argc - 1; i > 0; --i) {
+        if (QString::fromLocal8Bit(argv[i]) == path)
+            return argv[i];
+    }
+    return QFile::encodeName(path);
+}
+
+// izpit --convert: the test as a test folder, written whole or not at all.
+int convert(const CommandLine &command, const QByteArray &path)
+{
+    const ContentFolder folder(path);
+    printDiagnostics(folder.diagnostics());
+    if (!folder.test())
+        return 1;
+    const QString fault =
+        FolderWriter::write(command.target(), folder.writtenQuestions(), folder.test()->settings);
+    if (!fault.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(fault));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(QCoreApplication::translate(
+                                       "main", "%n question(s) written to %1.", nullptr,
+                                       int(folder.writtenQuestions().size()))
+                                       .arg(command.target())));
+    return 0;
+}
+
 // What a check prints is its list of findings, which editors and scripts read:
 // Qt's own notes on the platform (XDG_RUNTIME_DIR not set, and the like) would
 // read as findings, so only critical messages pass.
@@ -27,6 +76,20 @@ void passCriticalOnly(QtMsgType type, const QMessageLogContext &context, const Q
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
         qtHandler(type, context, message);
+}
+
+// Whether the results file of --check --results can be written, said as a
+// finding; true when it can.
+bool checkResultsFile(const QString &path)
+{
+    const ResultsFile file(path);
+    if (const std::optional<ResultsFile::Failure> failure = file.writableFault()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(failure->message()));
+        return false;
+    }
+    std::printf("%s: %s\n", qPrintable(path),
+                qPrintable(QCoreApplication::translate("main", "results can be written here")));
+    return true;
 }
 
 // The help, the version and a wrong command line print and end.
@@ -46,17 +109,6 @@ int runWithoutWindow(const CommandLine &command)
                      qPrintable(QCoreApplication::translate("main", "See %1 --help.").arg(name)));
         return 2;
     }
-}
-
-// The argument that gave `path`, as the system passed it: a folder's name
-// that is not UTF-8 does not survive the way into a QString.
-QByteArray nativeArgument(int argc, char *argv[], const QString &path)
-{
-    for (int i = argc - 1; i > 0; --i) {
-        if (QString::fromLocal8Bit(argv[i]) == path)
-            return argv[i];
-    }
-    return QFile::encodeName(path);
 }
 
 // A folder whose test cannot run is not shown: its errors are, in a box.
@@ -83,7 +135,10 @@ int main(int argc, char *argv[])
     if (!early.showsWindow() && !checks) {
         QCoreApplication app(argc, argv);
         installTranslations(&app);
-        return runWithoutWindow(CommandLine(app.arguments()));
+        const CommandLine command(app.arguments());
+        if (command.action() == CommandLine::Action::Convert)
+            return convert(command, nativeArgument(argc, argv, command.path()));
+        return runWithoutWindow(command);
     }
 
     // Checking a folder measures its texts in the window's own text boxes,
@@ -103,12 +158,20 @@ int main(int argc, char *argv[])
     const CommandLine command(app.arguments());
 
     if (command.action() == CommandLine::Action::Check) {
-        const ContentFolder folder(nativeArgument(argc, argv, command.path()), fitsInContentBox);
-        printDiagnostics(folder.diagnostics());
-        if (!folder.test())
-            return 1;
-        std::printf("%s\n", qPrintable(folder.summary()));
-        return 0;
+        bool passes = true;
+        if (!command.path().isEmpty()) {
+            const ContentFolder folder(nativeArgument(argc, argv, command.path()),
+                                       fitsInContentBox);
+            printDiagnostics(folder.diagnostics());
+            passes = folder.test().has_value();
+            if (passes) {
+                std::printf("%s\n", qPrintable(folder.summary()));
+                printDrawCount(*folder.test(), command.drawCount());
+            }
+        }
+        if (!command.resultsPath().isEmpty())
+            passes = checkResultsFile(command.resultsPath()) && passes;
+        return passes ? 0 : 1;
     }
 
     // The built-in test starts as it is, with nothing to read or check. A
@@ -124,13 +187,27 @@ int main(int argc, char *argv[])
             return refuse(command.path(), *folder);
     }
 
-    // Seeded from the clock, so that every start draws a new arrangement.
+    // Seeded from the clock, so that every start draws a new arrangement: of
+    // a bank, a set of its questions first, then their order and their
+    // choices' orders.
     QRandomGenerator generator(quint32(QDateTime::currentMSecsSinceEpoch()));
-    TestWindow window(
-        folder ? *folder->test() : builtinTest(),
-        [&generator] { return generator.generateDouble(); },
-        folder ? PictureBook(folder->pictures()) : PictureBook());
+    const RandomSource random = [&generator] { return generator.generateDouble(); };
+    const Test bank = folder ? *folder->test() : builtinTest();
+    TestWindow window(drawRunTest(bank, drawCount(bank, command.drawCount()), random), random,
+                      folder ? PictureBook(folder->pictures()) : PictureBook());
+    const QString testFile =
+        folder ? QFileInfo(folder->questionsPath()).absoluteFilePath() : QString();
     folder.reset();
+
+    // A results file is for a class: the learner says who they are before the
+    // test, and the result goes to the file once it is graded.
+    if (!command.resultsPath().isEmpty()) {
+        NameDialog names;
+        if (names.exec() != QDialog::Accepted)
+            return 0;
+        window.setLearnerName(names.name());
+        new ResultsSaver(&window, command.resultsPath(), testFile);
+    }
     window.show();
     return app.exec();
 }

@@ -1,11 +1,13 @@
-// firstpaint [FOLDER | --bare]
+// firstpaint [TEST | --bare]
 //
-// Shows the test window as izpit does, for the built-in test or for the test
-// in FOLDER, read and checked as izpit reads it, and ends as soon as the window
-// has been painted once: the time it runs is the time to the first painted
-// window. --bare shows a plain window of the test window's size instead, the
-// least any window costs.
+// Shows the test window as izpit does, for the built-in test or for TEST, a
+// test folder or a question file read and checked as izpit reads it (of a
+// bank, the questions a run draws), and ends as soon as the window has been
+// painted once: the time it runs is the time to the first painted window.
+// --bare shows a plain window of the test window's size instead, the least
+// any window costs.
 #include "afterfirstpaint.h"
+#include "bankdraw.h"
 #include "contentfolder.h"
 #include "test.h"
 #include "testwindow.h"
@@ -40,10 +42,10 @@ int main(int argc, char *argv[])
     }
     // A fixed seed, so that every run paints the same arrangement.
     QRandomGenerator generator(1);
-    TestWindow window(
-        folder ? *folder->test() : builtinTest(),
-        [&generator] { return generator.generateDouble(); },
-        folder ? PictureBook(folder->pictures()) : PictureBook());
+    const RandomSource random = [&generator] { return generator.generateDouble(); };
+    const Test bank = folder ? *folder->test() : builtinTest();
+    TestWindow window(drawRunTest(bank, drawCount(bank, std::nullopt), random), random,
+                      folder ? PictureBook(folder->pictures()) : PictureBook());
     folder.reset();
     new AfterFirstPaint(&window, &QCoreApplication::quit);
     window.show();

@@ -50,6 +50,11 @@ install(FILES "data/${IZPIT_APP_ID}.desktop"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "data/${IZPIT_APP_ID}.metainfo.xml"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+# The types of the question files izpit opens, so that a double click on one
+# opens it; the package's installation updates the MIME database.
+install(FILES "data/${IZPIT_APP_ID}.mime.xml"
+    DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages"
+    RENAME "${IZPIT_APP_ID}.xml")
 install(FILES "${izpit_icon_svg}"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"
     RENAME "${IZPIT_APP_ID}.svg")
@@ -75,7 +80,8 @@ set(CPACK_PACKAGE_DESCRIPTION "izpit shows a multiple-choice test in one window,
 picks one answer per question, moves back and forth freely and grades the
 test at any moment; the review colours the chosen and the correct answers,
 explains every question and gives the score. It comes with a test of 20
-questions on congruent triangles and opens a teacher's own test folder.")
+questions on congruent triangles and opens a teacher's own test folder, or a
+question bank as it is: Moodle XML, GIFT or Aiken.")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)

@@ -1,5 +1,8 @@
 #include "contentfolder.h"
 
+#include "aikenreader.h"
+#include "giftreader.h"
+#include "moodlexmlreader.h"
 #include "picturecheck.h"
 
 #include <QDir>
@@ -24,6 +27,27 @@ bool isUtf8(const QByteArray &bytes)
     return !decode.hasError();
 }
 
+// The name a picture that a question file holds is kept by: the file and
+// the line it is written at.
+QString embeddedPictureName(const QString &path, int line)
+{
+    return u"%1:%2"_s.arg(path, QString::number(line));
+}
+
+// A test's title from the category its questions are filed under, the last
+// part of a path such as "$course$/top/Default for 7a/Triangles"; else
+// `fallback`.
+QString titleOf(const QString &category, const QString &fallback)
+{
+    const QStringList parts = category.split(u'/', Qt::SkipEmptyParts);
+    QString title = parts.isEmpty() ? QString() : parts.last().simplified();
+    if (title.startsWith(u"Default for "_s))
+        title = title.sliced(12);
+    if (title.isEmpty() || title == u"top" || title.startsWith(u'$'))
+        return fallback;
+    return title;
+}
+
 } // namespace
 
 ContentFolder::ContentFolder(const QString &path, const FitsInBox &fitsInBox)
@@ -33,40 +57,51 @@ ContentFolder::ContentFolder(const QString &path, const FitsInBox &fitsInBox)
 
 ContentFolder::ContentFolder(const QByteArray &path, const FitsInBox &fitsInBox)
 {
-    if (const std::optional<InputFolder> folder = openFolder(path))
-        read(*folder, fitsInBox);
+    if (const std::optional<Source> source = open(path))
+        read(*source, fitsInBox);
 }
 
-// The folder `path` names, or the folder of the questions.gift it names.
-std::optional<InputFolder> ContentFolder::openFolder(const QByteArray &path)
+// The folder `path` names; or, for a file, the folder it stands in, from
+// which it is read as a test folder's files are.
+std::optional<ContentFolder::Source> ContentFolder::open(const QByteArray &path)
 {
     if (path.isEmpty()) {
         error({}, 0, tr("no test folder was given: the path is empty"));
         return std::nullopt;
     }
-    m_folder = QDir::cleanPath(QFile::decodeName(path));
+    const QString cleanPath = QDir::cleanPath(QFile::decodeName(path));
     InputFolder folder = InputFolder::open(path);
-    const std::optional<ReadFault> &fault = folder.fault();
-    if (fault && fault->kind == ReadFault::Kind::NotAFolder &&
-        QFileInfo(m_folder).fileName() == QuestionsFile) {
-        const qsizetype slash = path.lastIndexOf('/');
-        folder = InputFolder::open(slash < 0 ? "."_ba : slash == 0 ? "/"_ba : path.first(slash));
-        m_folder = QFileInfo(m_folder).path();
+    if (folder.isOpen()) {
+        m_folder = cleanPath;
+        m_questionsPath = cleanPath + u'/' + QuestionsFile;
+        return Source{std::move(folder), QFile::encodeName(QuestionsFile), true};
     }
-    if (folder.isOpen())
-        return folder;
-    switch (folder.fault()->kind) {
+    ReadFault fault = *folder.fault();
+    const QByteArray name = path.sliced(path.lastIndexOf('/') + 1);
+    if (fault.kind == ReadFault::Kind::NotAFolder && !name.isEmpty()) {
+        const QByteArray parentPath = path.first(path.size() - name.size());
+        InputFolder parent = InputFolder::open(parentPath.isEmpty() ? "."_ba : parentPath);
+        if (parent.isOpen()) {
+            m_questionsPath = cleanPath;
+            const bool isTestFolder = QFile::decodeName(name) == QuestionsFile;
+            if (isTestFolder)
+                m_folder = QFileInfo(cleanPath).path();
+            return Source{std::move(parent), name, isTestFolder};
+        }
+        fault = *parent.fault();
+    }
+    switch (fault.kind) {
     case ReadFault::Kind::Missing:
-        error(m_folder, 0, tr("no such test folder"));
+        error(cleanPath, 0, tr("no such test folder or question file"));
         break;
     case ReadFault::Kind::NotAFolder:
-        error(m_folder, 0,
-              tr("not a test folder: give the folder, or the questions.gift inside it"));
+        error(cleanPath, 0,
+              tr("neither a test folder nor a question file: give a folder, or a file of "
+                 "questions"));
         break;
     default:
-        error(m_folder, 0, folder.fault()->message);
+        error(cleanPath, 0, fault.message);
     }
-    m_folder.clear();
     return std::nullopt;
 }
 
@@ -76,40 +111,64 @@ bool ContentFolder::hasErrors() const
                        [](const Diagnostic &d) { return d.isError(); });
 }
 
-void ContentFolder::read(const InputFolder &folder, const FitsInBox &fitsInBox)
+// A question file by itself has no pictures folder: only the settings beside
+// it are read.
+void ContentFolder::read(const Source &source, const FitsInBox &fitsInBox)
 {
-    const std::optional<Settings> settings = readSettings(folder);
-    const QString giftPath = m_folder + u'/' + QuestionsFile;
-    QList<GiftQuestion> questions;
-    const std::optional<QStringList> lines = readLines(folder, QuestionsFile, MaxQuestionsBytes);
-    if (lines)
-        questions = GiftReader::read(giftPath, *lines, m_diagnostics);
-    // Without the settings the control question, and so the count, is unknown.
-    if (lines && settings) {
-        checkQuestionCount(giftPath, questions, settings->appendsControlQuestion());
-        checkPhraseGaps(giftPath, questions, *settings);
+    const QString settingsPath = QFileInfo(m_questionsPath).path() + u'/' + SettingsFile;
+    const InputFolder::File settingsFile =
+        source.folder.read(QFile::encodeName(SettingsFile), MaxSettingsBytes);
+    const bool ownSettings =
+        !settingsFile.fault || settingsFile.fault->kind != ReadFault::Kind::Missing;
+    std::optional<Settings> settings;
+    if (ownSettings)
+        settings = readSettings(settingsPath, settingsFile);
+    const std::optional<Bank> bank = readQuestions(source.folder, source.questionsName);
+    if (bank && !ownSettings) {
+        // The folder's own name, also when it was given as ".".
+        const QString name = source.isTestFolder
+                                 ? QFileInfo(QFileInfo(m_folder).absoluteFilePath()).fileName()
+                                 : QFileInfo(m_questionsPath).completeBaseName();
+        settings = defaultSettings(titleOf(bank->category, name));
     }
-    readPictures(folder, lines ? questions.size() : -1);
+    // Without the settings the control question, and so the count, is unknown.
+    if (bank && settings) {
+        checkQuestionCount(bank->questions, settings->appendsControlQuestion());
+        checkPhraseGaps(bank->questions, *settings);
+    }
+    if (source.isTestFolder)
+        readPictures(source.folder, bank ? bank->questions.size() : -1);
+    if (bank)
+        readEmbeddedPictures(bank->questions);
     if (hasErrors())
         return;
     // Measuring every text takes long, and only a test that runs shows them.
-    // The advice on the review is for a teacher's folder: the built-in test
+    // The advice on the review is for a teacher's test: the built-in test
     // keeps its settings as they have always stood.
     if (fitsInBox) {
-        checkFits(giftPath, questions, fitsInBox);
-        checkReview(m_folder + u'/' + SettingsFile, *settings);
+        checkFits(bank->questions, fitsInBox);
+        checkReview(settingsPath, *settings);
     }
-    makeTest(*settings, questions);
+    makeTest(*bank, *settings);
 }
 
-void ContentFolder::makeTest(const Settings &settings, const QList<GiftQuestion> &questions)
+void ContentFolder::makeTest(const Bank &bank, const Settings &settings)
 {
     Test test;
     test.settings = settings;
-    for (qsizetype q = 0; q < questions.size(); ++q) {
-        const GiftQuestion &gift = questions[q];
-        test.questions.append(Question{gift.text, gift.choices, gift.choices[gift.correct],
-                                       gift.explanation, m_pictureOf.value(int(q + 1))});
+    for (qsizetype q = 0; q < bank.questions.size(); ++q) {
+        BankQuestion written = bank.questions[q];
+        if (!written.isPlayable())
+            continue;
+        QString picture = m_pictureOf.value(int(q + 1));
+        if (!picture.isEmpty())
+            written.picture = m_pictureFiles.value(picture);
+        else if (!written.picture.isEmpty())
+            picture = embeddedPictureName(m_questionsPath, written.pictureLine);
+        test.questions.append(Question{written.text, written.choices,
+                                       written.choices[written.correct], written.explanationRows(),
+                                       picture, written.keepsOrder});
+        m_written.append(written);
     }
     m_test = test;
 }
@@ -119,8 +178,7 @@ QString ContentFolder::summary() const
     if (!m_test)
         return {};
     return tr("%1: %2, %3; the test can run")
-        .arg(m_folder + u'/' + QuestionsFile,
-             tr("%n question(s)", nullptr, int(m_test->questions.size())),
+        .arg(m_questionsPath, tr("%n question(s)", nullptr, int(m_test->questions.size())),
              tr("%n picture(s)", nullptr, int(m_pictures.size())));
 }
 
@@ -144,19 +202,20 @@ void ContentFolder::warning(const QString &file, int line, const QString &messag
     m_diagnostics.append(Diagnostic{file, line, message, Diagnostic::Severity::Warning});
 }
 
-// The lines of the UTF-8 text file `name`, without their line ends.
-std::optional<QStringList> ContentFolder::readLines(const InputFolder &folder, const QString &name,
-                                                    qint64 cap)
+// The data of the regular file `name` in `folder`, at `path` for the author.
+std::optional<QByteArray> ContentFolder::readBytes(const InputFolder &folder,
+                                                   const QByteArray &name, const QString &path,
+                                                   qint64 cap)
 {
-    const QString path = m_folder + u'/' + name;
-    InputFolder::File file = folder.read(QFile::encodeName(name), cap);
+    InputFolder::File file = folder.read(name, cap);
     if (file.fault) {
         error(path, 1, file.fault->message);
         return std::nullopt;
     }
-    return decodeLines(path, std::move(file.data));
+    return std::move(file.data);
 }
 
+// The lines of UTF-8 text, without their line ends.
 std::optional<QStringList> ContentFolder::decodeLines(const QString &path, QByteArray data)
 {
     if (data.startsWith("\xEF\xBB\xBF"))
@@ -184,13 +243,42 @@ std::optional<QStringList> ContentFolder::decodeLines(const QString &path, QByte
     return lines;
 }
 
-// The rows stand verbatim: a blank after the last digit turns a switch off.
-std::optional<Settings> ContentFolder::readSettings(const InputFolder &folder)
+// The questions of a question file, in the format its content shows: XML is
+// Moodle's, text whose first ANSWER: line follows choices is Aiken, and any
+// other text is GIFT.
+std::optional<Bank> ContentFolder::readQuestions(const InputFolder &folder, const QByteArray &name)
 {
-    const std::optional<QStringList> rows = readLines(folder, SettingsFile, MaxSettingsBytes);
+    const QString &path = m_questionsPath;
+    const std::optional<QByteArray> data = readBytes(folder, name, path, MaxQuizXmlBytes);
+    if (!data)
+        return std::nullopt;
+    if (MoodleXmlReader::recognises(*data))
+        return MoodleXmlReader::read(path, *data, m_diagnostics);
+    if (data->size() > MaxQuestionsBytes) {
+        error(path, 1,
+              tr("the file is larger than the limit of %1 bytes")
+                  .arg(QString::number(MaxQuestionsBytes)));
+        return std::nullopt;
+    }
+    const std::optional<QStringList> lines = decodeLines(path, *data);
+    if (!lines)
+        return std::nullopt;
+    if (AikenReader::recognises(*lines))
+        return AikenReader::read(path, *lines, m_diagnostics);
+    return GiftReader::read(path, *lines, m_diagnostics);
+}
+
+// The rows stand verbatim: a blank after the last digit turns a switch off.
+std::optional<Settings> ContentFolder::readSettings(const QString &path,
+                                                    const InputFolder::File &file)
+{
+    if (file.fault) {
+        error(path, 1, file.fault->message);
+        return std::nullopt;
+    }
+    const std::optional<QStringList> rows = decodeLines(path, file.data);
     if (!rows)
         return std::nullopt;
-    const QString path = m_folder + u'/' + SettingsFile;
     if (rows->size() != Settings::RowCount) {
         error(path, int(qMin(rows->size(), Settings::RowCount) + 1),
               tr("%n row(s): the settings file holds exactly %1 rows, one a line", nullptr,
@@ -201,6 +289,16 @@ std::optional<Settings> ContentFolder::readSettings(const InputFolder &folder)
     const Settings settings(*rows);
     checkSettings(path, settings);
     return settings;
+}
+
+// The settings of a test that comes without them: no phrase line and no
+// control question; the review explains and has its own Next and Back.
+Settings ContentFolder::defaultSettings(const QString &title)
+{
+    return Settings({tr("Settings - the last digit"), tr("Phrase mode") + u" - 0"_s,
+                     tr("Consistency check") + u" - 0"_s, title,
+                     tr("Explanations in the review") + u" - 1"_s,
+                     tr("Next and Back in the review") + u" - 1"_s});
 }
 
 // A switch is read from the row's last character, so a row that ends in a
@@ -238,14 +336,13 @@ void ContentFolder::checkReview(const QString &path, const Settings &settings)
     }
 }
 
-void ContentFolder::checkPhraseGaps(const QString &path, const QList<GiftQuestion> &questions,
-                                    const Settings &settings)
+void ContentFolder::checkPhraseGaps(const QList<BankQuestion> &questions, const Settings &settings)
 {
     if (!settings.phraseMode())
         return;
-    for (const GiftQuestion &question : questions) {
-        if (!question.refused && !question.text.contains(u'_')) {
-            warning(path, question.line,
+    for (const BankQuestion &question : questions) {
+        if (question.isPlayable() && !question.text.contains(u'_')) {
+            warning(m_questionsPath, question.line,
                     tr("phrase mode is on, but the question has no gap _ for the answer: the "
                        "phrase line puts the chosen answer after the whole question"));
         }
@@ -253,12 +350,13 @@ void ContentFolder::checkPhraseGaps(const QString &path, const QList<GiftQuestio
 }
 
 // Whether the texts show whole in the window's boxes.
-void ContentFolder::checkFits(const QString &path, const QList<GiftQuestion> &questions,
-                              const FitsInBox &fitsInBox)
+void ContentFolder::checkFits(const QList<BankQuestion> &questions, const FitsInBox &fitsInBox)
 {
-    for (const GiftQuestion &question : questions) {
+    for (const BankQuestion &question : questions) {
+        if (!question.isPlayable())
+            continue;
         if (!fitsInBox(question.text, Box::Question)) {
-            warning(path, question.line,
+            warning(m_questionsPath, question.line,
                     tr("the question text does not fit the question box: the learner has to "
                        "scroll it or read a word broken across two lines"));
         }
@@ -267,7 +365,7 @@ void ContentFolder::checkFits(const QString &path, const QList<GiftQuestion> &qu
         for (qsizetype c = 0; c < question.choices.size(); ++c) {
             if (fitsInBox(question.choices[c], five ? Box::AnswerOfFive : Box::Answer))
                 continue;
-            warning(path, question.choiceLines[c],
+            warning(m_questionsPath, question.choiceLines[c],
                     five ? tr("the choice does not fit its answer box, one of five side by side: "
                               "the learner has to scroll it or read a word broken across two "
                               "lines")
@@ -277,17 +375,21 @@ void ContentFolder::checkFits(const QString &path, const QList<GiftQuestion> &qu
     }
 }
 
-void ContentFolder::checkQuestionCount(const QString &path, const QList<GiftQuestion> &questions,
-                                       bool control)
+// A run needs a few questions; more than a run holds make a bank, from
+// which each run draws its own.
+void ContentFolder::checkQuestionCount(const QList<BankQuestion> &questions, bool control)
 {
-    const int runQuestions = int(questions.size()) + (control ? 1 : 0);
+    const int playable = int(std::count_if(questions.begin(), questions.end(),
+                                           [](const BankQuestion &q) { return q.isPlayable(); }));
+    const int runQuestions = playable + (control ? 1 : 0);
     // Two questions without a blank line between them read as one refused
     // question: with one refused, there may be more questions than counted.
-    const bool counted = std::none_of(questions.begin(), questions.end(),
-                                      [](const GiftQuestion &q) { return q.refused; });
+    const bool counted =
+        std::none_of(questions.begin(), questions.end(),
+                     [](const BankQuestion &q) { return q.state == BankQuestion::State::Refused; });
     if (runQuestions < Test::MinQuestions && counted) {
         const int line = questions.isEmpty() ? 1 : questions.last().line;
-        error(path, line,
+        error(m_questionsPath, line,
               control ? tr("a run of this test has %n question(s), the control question "
                            "included; it needs at least %1",
                            nullptr, runQuestions)
@@ -295,16 +397,10 @@ void ContentFolder::checkQuestionCount(const QString &path, const QList<GiftQues
                       : tr("a run of this test has %n question(s); it needs at least %1", nullptr,
                            runQuestions)
                             .arg(Test::MinQuestions));
-    } else if (runQuestions > Test::MaxQuestions) {
-        const int line = questions[Test::MaxQuestions - (control ? 1 : 0)].line;
-        error(path, line,
-              control ? tr("a run of this test has %n question(s), the control question "
-                           "included; it holds at most %1",
-                           nullptr, runQuestions)
-                            .arg(Test::MaxQuestions)
-                      : tr("a run of this test has %n question(s); it holds at most %1", nullptr,
-                           runQuestions)
-                            .arg(Test::MaxQuestions));
+    } else if (questions.size() > Test::MaxBankQuestions) {
+        error(m_questionsPath, questions[Test::MaxBankQuestions].line,
+              BankQuestion::tr("more than %1 questions: a question file holds at most %1")
+                  .arg(Test::MaxBankQuestions));
     }
 }
 
@@ -334,7 +430,7 @@ void ContentFolder::readPictures(const InputFolder &folder, qsizetype questionCo
 void ContentFolder::takePicture(const InputFolder &pictures, const InputFolder::Entry &entry,
                                 qsizetype questionCount)
 {
-    static const QRegularExpression pictureName(u"^0*([0-9]+)\\.jpe?g$"_s,
+    static const QRegularExpression pictureName(u"^0*([0-9]+)\\.(jpe?g|png)$"_s,
                                                 QRegularExpression::CaseInsensitiveOption);
     const QString path = m_folder + u'/' + PicturesFolder + u'/' + QFile::decodeName(entry.name);
     if (entry.isFolder) {
@@ -350,8 +446,8 @@ void ContentFolder::takePicture(const InputFolder &pictures, const InputFolder::
     const QRegularExpressionMatch match = pictureName.match(QFile::decodeName(entry.name));
     if (!match.hasMatch()) {
         warning(path, 1,
-                tr("not a question picture, and not read: a picture is a JPEG named by its "
-                   "question's number counted from 1, as in 03.jpg"));
+                tr("not a question picture, and not read: a picture is a JPEG or a PNG named by "
+                   "its question's number counted from 1, as in 03.jpg"));
         return;
     }
     const std::optional<int> number = pictureNumber(path, match.captured(1), questionCount);
@@ -374,34 +470,75 @@ std::optional<int> ContentFolder::pictureNumber(const QString &path, const QStri
 {
     bool valid = false;
     const int number = digits.toInt(&valid);
-    const qsizetype last = questionCount >= 0 ? questionCount : Test::MaxQuestions;
+    const qsizetype last = questionCount >= 0 ? questionCount : Test::MaxBankQuestions;
     if (valid && number >= 1 && number <= last)
         return number;
     error(path, 1,
           questionCount >= 0 ? tr("a picture for question %1, but the test has questions 1 to %2")
                                    .arg(digits, QString::number(questionCount))
                              : tr("a picture for question %1, but a test has at most %2 questions")
-                                   .arg(digits, QString::number(Test::MaxQuestions)));
+                                   .arg(digits, QString::number(Test::MaxBankQuestions)));
     return std::nullopt;
 }
 
-// Decodes a picture whole, so that no picture can fail once the test is
-// showing.
 void ContentFolder::readPicture(const InputFolder &pictures, const QByteArray &name,
                                 const QString &path)
 {
-    const InputFolder::File file = pictures.read(name, MaxPictureBytes);
-    if (file.fault) {
-        error(path, 1, file.fault->message);
+    const std::optional<QByteArray> data = readBytes(pictures, name, path, MaxPictureBytes);
+    if (!data)
         return;
+    PictureCheck picture(*data);
+    if (takeChecked(picture, path, path, 1))
+        m_pictureFiles.insert(path, *data);
+}
+
+// The pictures a question file holds, each checked as a picture file is.
+//
+// A file of questions could hold thousands of pictures: together they hold no
+// more pixels than a test folder's 29 could, by their headers, before any is
+// decoded.
+void ContentFolder::readEmbeddedPictures(const QList<BankQuestion> &questions)
+{
+    constexpr qint64 MaxPixels = qint64(Test::MaxQuestions) * MaxPictureSide * MaxPictureSide;
+    qint64 pixels = 0;
+    for (const BankQuestion &question : questions) {
+        if (!question.isPlayable() || question.picture.isEmpty())
+            continue;
+        const int line = question.pictureLine;
+        if (question.picture.size() > MaxPictureBytes) {
+            error(m_questionsPath, line,
+                  tr("the picture is larger than the limit of %1 bytes")
+                      .arg(QString::number(MaxPictureBytes)));
+            continue;
+        }
+        PictureCheck picture(question.picture);
+        // One too large on its own is refused by the check.
+        if (!picture.fault())
+            pixels += qint64(picture.size().width()) * picture.size().height();
+        if (pixels > MaxPixels) {
+            error(m_questionsPath, line,
+                  tr("the pictures of the file hold more than %1 pixels together, the most that "
+                     "%2 pictures of %3x%3 pixels hold")
+                      .arg(QString::number(MaxPixels), QString::number(Test::MaxQuestions),
+                           QString::number(MaxPictureSide)));
+            return;
+        }
+        takeChecked(picture, embeddedPictureName(m_questionsPath, line), m_questionsPath, line);
     }
-    PictureCheck picture(file.data);
+}
+
+// Decodes a picture whole, so that no picture can fail once the test is
+// showing, and keeps what the box shows of it as `name`.
+bool ContentFolder::takeChecked(PictureCheck &picture, const QString &name, const QString &path,
+                                int line)
+{
     picture.decode();
     if (picture.fault()) {
-        error(path, 1, *picture.fault());
-        return;
+        error(path, line, *picture.fault());
+        return false;
     }
     for (const QString &message : picture.warnings())
-        warning(path, 1, message);
-    m_pictures.insert(path, picture.shown());
+        warning(path, line, message);
+    m_pictures.insert(name, picture.shown());
+    return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "bankquestion.h"
 #include "diagnostic.h"
-#include "giftreader.h"
 #include "inputfolder.h"
 #include "test.h"
 
@@ -12,10 +12,16 @@
 #include <functional>
 #include <optional>
 
+class PictureCheck;
+
 // A test folder: questions.gift with the questions, settings.txt with the six
-// settings rows, and pictures/NN.jpg, the picture of question NN counted from
-// 1. Reading it checks everything a run relies on and notes every error and
-// warning found; the test is there only when no error was found.
+// settings rows, and pictures/NN.jpg or NN.png, the picture of question NN
+// counted from 1. Or a question file by itself, a teacher's question bank in
+// GIFT, Moodle XML or Aiken (told apart by what the file holds), with the
+// settings.txt beside it if there is one. Without a settings.txt a test runs
+// with default settings. Reading checks everything a run relies on and notes
+// every error and warning found; the test is there only when no error was
+// found.
 //
 // The folder may come from anywhere, so only those three names are opened,
 // only regular files are read (a FIFO or a device could block the reader or
@@ -28,6 +34,8 @@ class ContentFolder
 public:
     // The caps, far above what a test of 29 questions needs.
     static constexpr qint64 MaxQuestionsBytes = 1 << 20;
+    // A Moodle XML file holds its pictures too.
+    static constexpr qint64 MaxQuizXmlBytes = 64 << 20;
     static constexpr qint64 MaxSettingsBytes = 64 << 10;
     static constexpr qint64 MaxPictureBytes = 8 << 20;
     static constexpr int MaxPictureSide = 4096;
@@ -51,9 +59,10 @@ public:
     // knows, from its font and the box's size.
     using FitsInBox = std::function<bool(const QString &text, Box box)>;
 
-    // Reads the test folder `path`, or the folder of the questions.gift that
-    // `path` names. With `fitsInBox`, a question text or a choice of a test
-    // that can run is warned about when it would not show whole.
+    // Reads the test folder `path`, the folder of the questions.gift that
+    // `path` names, or the question file `path`. With `fitsInBox`, a question
+    // text or a choice of a test that can run is warned about when it would
+    // not show whole.
     explicit ContentFolder(const QString &path, const FitsInBox &fitsInBox = {});
     // The same, with `path` as the system names it: a name that is not UTF-8
     // does not survive the way through a QString.
@@ -65,45 +74,63 @@ public:
     // The test, when no error was found. Its questions name their pictures by
     // the keys of pictures().
     const std::optional<Test> &test() const { return m_test; }
+    // The test's questions as written, their pictures' files included, when
+    // no error was found: what a folder written for the test holds.
+    const QList<BankQuestion> &writtenQuestions() const { return m_written; }
     // Every picture, decoded whole, and cut to what the picture box shows.
     const QHash<QString, QImage> &pictures() const { return m_pictures; }
-    // The test folder read, empty when `path` named none.
+    // The test folder read, empty when `path` named none (or a question file
+    // by itself).
     const QString &folder() const { return m_folder; }
     // What a check says of a test that can run: its questions file, how many
     // questions and pictures it has, and that it can run. Empty when it cannot.
     QString summary() const;
+    // The questions file read.
+    const QString &questionsPath() const { return m_questionsPath; }
     // The picture files the test names, in the order of their questions: what
     // a build of the test embeds.
     QStringList pictureFiles() const;
 
 private:
-    std::optional<InputFolder> openFolder(const QByteArray &path);
-    void read(const InputFolder &folder, const FitsInBox &fitsInBox);
-    std::optional<QStringList> readLines(const InputFolder &folder, const QString &name,
-                                         qint64 cap);
+    // What `path` names: the folder to read from, and the name of the
+    // questions file in it.
+    struct Source
+    {
+        InputFolder folder;
+        QByteArray questionsName;
+        bool isTestFolder = false; // else a question file by itself: no pictures
+    };
+    std::optional<Source> open(const QByteArray &path);
+    void read(const Source &source, const FitsInBox &fitsInBox);
+    void makeTest(const Bank &bank, const Settings &settings);
+    std::optional<QByteArray> readBytes(const InputFolder &folder, const QByteArray &name,
+                                        const QString &path, qint64 cap);
     std::optional<QStringList> decodeLines(const QString &path, QByteArray data);
-    std::optional<Settings> readSettings(const InputFolder &folder);
+    std::optional<Bank> readQuestions(const InputFolder &folder, const QByteArray &name);
+    std::optional<Settings> readSettings(const QString &path, const InputFolder::File &file);
+    static Settings defaultSettings(const QString &title);
     void checkSettings(const QString &path, const Settings &settings);
     void checkReview(const QString &path, const Settings &settings);
-    void checkQuestionCount(const QString &path, const QList<GiftQuestion> &questions,
-                            bool control);
-    void checkPhraseGaps(const QString &path, const QList<GiftQuestion> &questions,
-                         const Settings &settings);
-    void checkFits(const QString &path, const QList<GiftQuestion> &questions,
-                   const FitsInBox &fitsInBox);
+    void checkQuestionCount(const QList<BankQuestion> &questions, bool control);
+    void checkPhraseGaps(const QList<BankQuestion> &questions, const Settings &settings);
+    void checkFits(const QList<BankQuestion> &questions, const FitsInBox &fitsInBox);
     void readPictures(const InputFolder &folder, qsizetype questionCount);
     void takePicture(const InputFolder &pictures, const InputFolder::Entry &entry,
                      qsizetype questionCount);
     std::optional<int> pictureNumber(const QString &path, const QString &digits,
                                      qsizetype questionCount);
     void readPicture(const InputFolder &pictures, const QByteArray &name, const QString &path);
-    void makeTest(const Settings &settings, const QList<GiftQuestion> &questions);
+    void readEmbeddedPictures(const QList<BankQuestion> &questions);
+    bool takeChecked(PictureCheck &picture, const QString &name, const QString &path, int line);
     void error(const QString &file, int line, const QString &message);
     void warning(const QString &file, int line, const QString &message);
 
     QList<Diagnostic> m_diagnostics;
     std::optional<Test> m_test;
     QHash<QString, QImage> m_pictures;
-    QHash<int, QString> m_pictureOf; // by question number from 1
+    QHash<int, QString> m_pictureOf;           // by question number from 1
+    QHash<QString, QByteArray> m_pictureFiles; // the data of the pictures, by name
+    QList<BankQuestion> m_written;
     QString m_folder;
+    QString m_questionsPath;
 };

@@ -1,12 +1,16 @@
 #include "giftreader.h"
 
-#include "test.h"
+#include "htmltext.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
+
+const QString GiftReader::KeepOrderComment = u"// izpit: keep order"_s;
+const QString GiftReader::Gap = u"_____"_s;
 
 namespace {
 
@@ -16,6 +20,7 @@ struct Block
 {
     QString text;
     QList<int> lineNumbers;
+    bool keepsOrder = false;
 
     bool isEmpty() const { return text.isEmpty(); }
     int lineAt(qsizetype i) const
@@ -72,66 +77,6 @@ QString unescape(QStringView s)
     return out;
 }
 
-// The controls that set the direction of text: an override (U+202E) shows
-// "51" as "15". Nothing in a test needs them, and taken out, a text shows in
-// the order it is written.
-bool isBidiControl(char32_t c)
-{
-    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
-           (c >= 0x2066 && c <= 0x2069);
-}
-
-// A text as written, its escapes resolved, in Unicode's composed form (NFC:
-// "a" and a combining acute accent become "á", as they look) and without
-// direction controls, so that texts that look alike are alike.
-QString textOf(QStringView written)
-{
-    QString text;
-    for (const char32_t c : unescape(written).normalized(QString::NormalizationForm_C).toUcs4()) {
-        if (!isBidiControl(c))
-            text += QChar::fromUcs4(c);
-    }
-    return text;
-}
-
-// Characters that draw nothing and take no room, whatever the font: control
-// and format characters (a byte order mark, zero-width spaces and joiners,
-// direction marks, soft hyphens) and the fillers of Hangul and Braille.
-// Blanks and line breaks take room, and stay.
-bool isInvisible(char32_t c)
-{
-    if (QChar::isSpace(c))
-        return false;
-    switch (QChar::category(c)) {
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-        return true;
-    default:
-        return c == 0x115F || c == 0x1160 || c == 0x3164 || c == 0xFFA0 || c == 0x2800;
-    }
-}
-
-// A text as the learner sees it: its invisible characters dropped, so that
-// texts that look alike compare alike.
-QString shownText(const QString &text)
-{
-    QString shown;
-    for (const char32_t c : text.toUcs4()) {
-        if (!isInvisible(c))
-            shown += QChar::fromUcs4(c);
-    }
-    return shown;
-}
-
-// Whether a text shows nothing at all: a box holding it looks empty. Marks
-// (accents, variation selectors) show only on a character before them.
-bool looksEmpty(const QString &text)
-{
-    const QList<uint> shown = shownText(text).toUcs4();
-    return std::all_of(shown.begin(), shown.end(),
-                       [](uint c) { return QChar::isSpace(c) || QChar::isMark(c); });
-}
-
 // The lines of a text, each trimmed, empty ones dropped, joined with one blank.
 QString joinLines(QStringView s)
 {
@@ -143,6 +88,33 @@ QString joinLines(QStringView s)
     return parts.join(u' ');
 }
 
+// Moodle's text formats: only html is HTML proper.
+std::optional<HtmlText::Format> formatNamed(QStringView name)
+{
+    if (name == u"html")
+        return HtmlText::Format::Html;
+    if (name == u"moodle" || name == u"plain" || name == u"markdown")
+        return HtmlText::Format::Text;
+    return std::nullopt;
+}
+
+// Thrown to leave a question out, with the warning that says so.
+struct LeftOut
+{
+    Diagnostic warning;
+};
+
+// A choice as written between its marker and the next one.
+struct WrittenChoice
+{
+    qsizetype at = 0; // its = or ~
+    QStringView body; // after the marker
+    bool correctMarker = false;
+    std::optional<double> weight; // the %50% written after the marker
+    QStringView text;
+    QStringView feedback; // after its #
+};
+
 class QuestionParser
 {
 public:
@@ -151,42 +123,42 @@ public:
     {
     }
 
-    GiftQuestion parse()
+    BankQuestion parse()
     {
-        GiftQuestion question;
-        question.line = m_block.lineAt(0);
+        m_question.line = m_block.lineAt(0);
+        m_question.keepsOrder = m_block.keepsOrder;
         qsizetype pos = skipTitle(skipSpace(m_text, 0));
-        pos = skipFormat(skipSpace(m_text, pos));
+        pos = readFormat(m_text, skipSpace(m_text, pos), m_format);
 
         const qsizetype open = findUnescaped(m_text, u"{", pos);
         if (open < 0)
-            fail(pos, GiftReader::tr(
-                          "no answer block { ... }: only multiple-choice questions are supported"));
+            leaveOut(pos, GiftReader::tr("a description without an answer block { ... }"));
         const qsizetype close = findUnescaped(m_text, u"}", open + 1);
         if (close < 0)
             fail(open, GiftReader::tr("the answer block is not closed with }"));
         const qsizetype after = skipSpace(m_text, close + 1);
+        if (after < m_text.size() && findUnescaped(m_text, u"{", after) >= 0)
+            fail(after, GiftReader::tr("a second answer block: a blank line must separate two "
+                                       "questions"));
+
+        // Text after the answer block makes a missing-word question, whose
+        // block stands where the gap is.
+        QString written = m_text.sliced(pos, open - pos).toString();
         if (after < m_text.size())
-            fail(after,
-                 GiftReader::tr(
-                     "text after the answer block: a blank line must separate two questions, and "
-                     "missing-word questions are not supported (mark the gap with _ in the "
-                     "question text)"));
-
-        question.text = textOf(joinLines(m_text.sliced(pos, open - pos)));
-        if (looksEmpty(question.text))
+            written += GiftReader::Gap + m_text.sliced(close + 1).toString();
+        m_question.text = readText(written);
+        if (BankQuestion::looksEmpty(m_question.text))
             fail(open, GiftReader::tr("the question has no text"));
-
-        qsizetype choicesEnd = close;
-        const qsizetype feedback = findUnescaped(m_text.first(close), u"####", open + 1);
-        if (feedback >= 0) {
-            question.explanation =
-                explanationRows(m_text.sliced(feedback + 4, close - feedback - 4));
-            choicesEnd = feedback;
-        }
-        readChoices(open, choicesEnd, question);
-        checkChoicesDiffer(question);
-        return question;
+        readAnswerBlock(open, close);
+        // Moodle exports to GIFT the names of a question's pictures, not the
+        // pictures.
+        if (written.contains(u"@@PLUGINFILE@@"))
+            m_warnings.append(Diagnostic{m_path, m_question.line,
+                                         GiftReader::tr("the question shows a picture that GIFT "
+                                                        "does not carry: it is shown without it; "
+                                                        "Moodle XML carries the pictures"),
+                                         Diagnostic::Severity::Warning});
+        return m_question;
     }
 
     // Warnings about a question that can run, in the order found.
@@ -196,6 +168,11 @@ private:
     [[noreturn]] void fail(qsizetype at, const QString &message) const
     {
         throw Diagnostic{m_path, m_block.lineAt(at), message};
+    }
+
+    [[noreturn]] void leaveOut(qsizetype at, const QString &kind) const
+    {
+        throw LeftOut{BankQuestion::leftOut(m_path, m_block.lineAt(at), kind)};
     }
 
     qsizetype skipTitle(qsizetype pos) const
@@ -208,127 +185,186 @@ private:
         return skipSpace(m_text, close + 2);
     }
 
-    // Plain text is all there is; Moodle's [plain] and [moodle] say as much.
-    qsizetype skipFormat(qsizetype pos) const
+    // A text as the learner reads it: its own [format] or the question's,
+    // its lines joined, its escapes and its HTML read.
+    QString readText(QStringView written) const
     {
-        static const QRegularExpression format(u"^\\[(\\w+)\\]"_s);
-        const QRegularExpressionMatch match = format.match(m_text.sliced(pos));
+        const QString joined = joinLines(written);
+        HtmlText::Format own = m_format;
+        const qsizetype start = readFormat(joined, 0, own);
+        return HtmlText::toText(unescape(QStringView(joined).sliced(start)), own);
+    }
+
+    // A [format] marker at `pos` of `text` sets `format`; what is not a
+    // format's name is text.
+    static qsizetype readFormat(QStringView text, qsizetype pos, HtmlText::Format &format)
+    {
+        static const QRegularExpression marker(u"^\\[(\\w+)\\]"_s);
+        const QRegularExpressionMatch match = marker.match(text.sliced(pos));
         if (!match.hasMatch())
             return pos;
-        const QString name = match.captured(1);
-        if (name != u"plain" && name != u"moodle")
-            fail(pos, GiftReader::tr("[%1] text is not supported: write the question as plain text")
-                          .arg(name));
+        const std::optional<HtmlText::Format> named = formatNamed(match.capturedView(1));
+        if (!named)
+            return pos;
+        format = *named;
         return pos + match.capturedLength();
     }
 
-    void readChoices(qsizetype open, qsizetype end, GiftQuestion &question) const
+    void readAnswerBlock(qsizetype open, qsizetype close)
     {
-        const QStringView inside = m_text.sliced(open + 1, end - open - 1);
-        refuseOtherKinds(open, inside.trimmed());
+        const QStringView inside = m_text.sliced(open + 1, close - open - 1).trimmed();
+        static const QRegularExpression trueFalse(u"^(T|F|TRUE|FALSE)\\s*(#|$)"_s,
+                                                  QRegularExpression::CaseInsensitiveOption);
+        if (inside.isEmpty() || inside.startsWith(u"####"))
+            leaveOut(open, GiftReader::tr("an essay question (an empty answer block)"));
+        if (inside.startsWith(u'#'))
+            leaveOut(open, BankQuestion::tr("a numerical question"));
 
+        qsizetype choicesEnd = close;
+        const qsizetype feedback = findUnescaped(m_text.first(close), u"####", open + 1);
+        if (feedback >= 0) {
+            m_question.explanation =
+                explanationRows(m_text.sliced(feedback + 4, close - feedback - 4));
+            choicesEnd = feedback;
+        }
+        if (trueFalse.match(inside).hasMatch())
+            return readTrueFalse(open, choicesEnd);
+        if (inside.front() != u'=' && inside.front() != u'~')
+            fail(skipSpace(m_text, open + 1),
+                 GiftReader::tr("a choice starts with = (correct) or ~ (wrong)"));
+        readChoices(open, choicesEnd);
+        m_question.checkChoices(m_path, m_block.lineAt(open), m_warnings);
+    }
+
+    // {T} or {TRUE}, {F} or {FALSE}: the two choices True and False. The
+    // first feedback is for the learner who chose wrong, the second for the
+    // one who chose right.
+    void readTrueFalse(qsizetype open, qsizetype end)
+    {
+        const QStringView head = m_text.sliced(open + 1, end - open - 1);
+        const qsizetype hash = findUnescaped(head, u"#", 0);
+        const bool isTrue =
+            head.first(hash < 0 ? head.size() : hash).trimmed().front().toUpper() == u'T';
+        QStringList feedback;
+        if (hash >= 0) {
+            const qsizetype second = findUnescaped(head, u"#", hash + 1);
+            feedback.append(
+                readText(head.sliced(hash + 1, (second < 0 ? head.size() : second) - hash - 1)));
+            if (second >= 0)
+                feedback.append(readText(head.sliced(second + 1)));
+        }
+        m_question.choices = {BankQuestion::tr("True"), BankQuestion::tr("False")};
+        m_question.correct = isTrue ? 0 : 1;
+        m_question.choiceLines = {m_block.lineAt(open), m_block.lineAt(open)};
+        m_question.choiceFeedback = {QString(), QString()};
+        m_question.choiceFeedback[1 - m_question.correct] = feedback.value(0);
+        m_question.choiceFeedback[m_question.correct] = feedback.value(1);
+    }
+
+    QList<WrittenChoice> splitChoices(qsizetype open, qsizetype end) const
+    {
+        QList<WrittenChoice> written;
         qsizetype at = skipSpace(m_text, open + 1);
         while (at < end) {
             qsizetype next = at + 1;
             while (next < end && m_text[next] != u'=' && m_text[next] != u'~')
                 next += m_text[next] == u'\\' ? 2 : 1;
             next = qMin(next, end);
-            readChoice(at, m_text.sliced(at + 1, next - at - 1), question);
+            WrittenChoice choice{at, m_text.sliced(at + 1, next - at - 1), m_text[at] == u'='};
+            if (findUnescaped(choice.body, u"->", 0) >= 0)
+                leaveOut(at, BankQuestion::tr("a matching question"));
+            readWeight(choice);
+            written.append(choice);
             at = next;
         }
+        return written;
+    }
 
-        if (question.correct < 0)
+    // %50% after the marker: the share of the marks the choice earns.
+    void readWeight(WrittenChoice &choice) const
+    {
+        static const QRegularExpression weight(u"^\\s*%(-?\\d+(?:\\.\\d*)?)%"_s);
+        QStringView rest = choice.body;
+        if (rest.trimmed().startsWith(u'%')) {
+            const QRegularExpressionMatch match = weight.match(rest);
+            if (!match.hasMatch())
+                fail(choice.at, GiftReader::tr("a weight is written as a percentage between two "
+                                               "%, as in ~%50%"));
+            choice.weight = match.capturedView(1).toDouble();
+            rest = rest.sliced(match.capturedLength());
+        }
+        const qsizetype hash = findUnescaped(rest, u"#", 0);
+        choice.text = hash < 0 ? rest : rest.first(hash);
+        choice.feedback = hash < 0 ? QStringView() : rest.sliced(hash + 1);
+    }
+
+    // A choice earns the whole mark when written = or with %100%; no mark at
+    // 0 or below; a share of it in between, which a question of one right
+    // answer has no use for.
+    static bool isCorrect(const WrittenChoice &c)
+    {
+        return c.weight ? *c.weight >= 100 : c.correctMarker;
+    }
+    static bool isPartial(const WrittenChoice &c)
+    {
+        return c.weight && *c.weight > 0 && *c.weight < 100;
+    }
+
+    void readChoices(qsizetype open, qsizetype end)
+    {
+        const QList<WrittenChoice> written = splitChoices(open, end);
+        const bool anyWrong = std::any_of(written.begin(), written.end(),
+                                          [](const WrittenChoice &c) { return !c.correctMarker; });
+        if (!anyWrong)
+            leaveOut(open, GiftReader::tr("a short-answer question (every answer marked =)"));
+        const bool anyCorrect = std::any_of(written.begin(), written.end(), isCorrect);
+        if (std::any_of(written.begin(), written.end(), isPartial)) {
+            leaveOut(open, anyCorrect ? GiftReader::tr("a question with partly right "
+                                                       "choices (~%50%)")
+                                      : BankQuestion::tr("a multiple-answer question"));
+        }
+        if (!anyCorrect)
             fail(open, GiftReader::tr("no correct choice: mark the one correct choice with ="));
-        const int n = int(question.choices.size());
-        if (n < Test::MinChoices || n > Test::MaxChoices)
-            fail(open, GiftReader::tr("%n choice(s): a question has %1 to %2 choices", nullptr, n)
-                           .arg(Test::MinChoices)
-                           .arg(Test::MaxChoices));
+        for (const WrittenChoice &choice : written)
+            readChoice(choice);
     }
 
-    // Choices are compared as they are shown: a wrong choice that looks like
-    // the correct one is one the learner cannot tell from it, and if its text
-    // is the same, the program counts it as right.
-    void checkChoicesDiffer(const GiftQuestion &question)
+    void readChoice(const WrittenChoice &choice)
     {
-        QStringList shown;
-        for (const QString &choice : question.choices)
-            shown.append(shownText(choice));
-        for (qsizetype c = 0; c < shown.size(); ++c) {
-            if (c == question.correct)
-                continue;
-            const int line = question.choiceLines[c];
-            if (shown[c] == shown[question.correct]) {
-                throw Diagnostic{m_path, line,
-                                 GiftReader::tr("a wrong choice (~) with the text of the correct "
-                                                "choice: the learner cannot tell them apart, and "
-                                                "the program would count it as right")};
-            }
-            const qsizetype first = shown.indexOf(shown[c]);
-            if (first < c) {
-                m_warnings.append(Diagnostic{
-                    m_path, line,
-                    GiftReader::tr("a wrong choice with the same text as another, on line %1: "
-                                   "the learner sees it twice")
-                        .arg(question.choiceLines[first]),
-                    Diagnostic::Severity::Warning});
-            }
+        const QString text = readText(choice.text);
+        if (BankQuestion::looksEmpty(text)) {
+            if (choice.text.contains(u"<img", Qt::CaseInsensitive))
+                leaveOut(choice.at, GiftReader::tr("a question with a picture for a choice"));
+            fail(choice.at, GiftReader::tr("an empty choice"));
         }
-    }
-
-    void refuseOtherKinds(qsizetype open, QStringView inside) const
-    {
-        static const QRegularExpression trueFalse(u"^(T|F|TRUE|FALSE)\\s*(#|$)"_s,
-                                                  QRegularExpression::CaseInsensitiveOption);
-        if (inside.isEmpty())
-            fail(open, GiftReader::tr("an empty answer block makes an essay question; "
-                                      "only multiple-choice questions are supported"));
-        if (trueFalse.match(inside).hasMatch())
-            fail(open,
-                 GiftReader::tr(
-                     "true/false questions are not supported; write the two choices with = and ~"));
-        if (inside.startsWith(u'#'))
-            fail(open,
-                 GiftReader::tr(
-                     "numerical questions are not supported; only multiple-choice questions are"));
-        if (inside.front() != u'=' && inside.front() != u'~')
-            fail(skipSpace(m_text, open + 1),
-                 GiftReader::tr("a choice starts with = (correct) or ~ (wrong)"));
-    }
-
-    void readChoice(qsizetype at, QStringView body, GiftQuestion &question) const
-    {
-        if (findUnescaped(body, u"->", 0) >= 0)
-            fail(at,
-                 GiftReader::tr(
-                     "matching questions are not supported; only multiple-choice questions are"));
-        if (body.trimmed().startsWith(u'%'))
-            fail(at, GiftReader::tr("weighted choices (%...%) are not supported: mark the one "
-                                    "correct choice with ="));
-        if (const qsizetype hash = findUnescaped(body, u"#", 0); hash >= 0)
-            fail(at + 1 + hash, GiftReader::tr("feedback on a single choice (#) is not supported: "
-                                               "write the explanation after ####"));
-        const QString text = textOf(joinLines(body));
-        if (looksEmpty(text))
-            fail(at, GiftReader::tr("an empty choice"));
-        if (m_text[at] == u'=') {
-            if (question.correct >= 0)
-                fail(at, GiftReader::tr("a second correct choice (=): a question has exactly one"));
-            question.correct = question.choices.size();
+        if (isCorrect(choice)) {
+            if (m_question.correct >= 0)
+                fail(choice.at,
+                     GiftReader::tr("a second correct choice (=): a question has exactly one"));
+            m_question.correct = int(m_question.choices.size());
         }
-        question.choices.append(text);
-        question.choiceLines.append(m_block.lineAt(at));
+        m_question.choices.append(text);
+        m_question.choiceLines.append(m_block.lineAt(choice.at));
+        m_question.choiceFeedback.append(choice.feedback.isEmpty() ? QString()
+                                                                   : readText(choice.feedback));
     }
 
-    // Every line of the general feedback is one explanation row; \n starts a
-    // new row within a line.
-    static QStringList explanationRows(QStringView feedback)
+    // The general feedback: in HTML a row per paragraph; otherwise every
+    // line is one row, and \n starts a new row within a line.
+    QStringList explanationRows(QStringView feedback) const
     {
         QStringList rows;
+        if (m_format == HtmlText::Format::Html) {
+            for (const QString &row : readText(feedback).split(u"\r\n"_s)) {
+                if (!row.trimmed().isEmpty())
+                    rows.append(row.trimmed());
+            }
+            return rows;
+        }
         for (QStringView line : feedback.split(u'\n')) {
             if (line.trimmed().isEmpty())
                 continue;
-            for (const QString &row : textOf(line.trimmed()).split(u"\r\n"_s))
+            for (const QString &row : readText(line).split(u"\r\n"_s))
                 rows.append(row.trimmed());
         }
         return rows;
@@ -337,33 +373,41 @@ private:
     const QString &m_path;
     const Block &m_block;
     const QStringView m_text;
+    HtmlText::Format m_format = HtmlText::Format::Text;
+    BankQuestion m_question;
     QList<Diagnostic> m_warnings;
 };
 
 } // namespace
 
-QList<GiftQuestion> GiftReader::read(const QString &path, const QStringList &lines,
-                                     QList<Diagnostic> &diagnostics)
+Bank GiftReader::read(const QString &path, const QStringList &lines, QList<Diagnostic> &diagnostics)
 {
-    QList<GiftQuestion> questions;
+    Bank bank;
     Block block;
     auto endBlock = [&] {
         if (block.isEmpty())
             return;
         // A fault ends its question only: questions stand apart, so the next
         // one is read as if the faulty one were right.
+        QuestionParser parser(path, block);
         try {
-            QuestionParser parser(path, block);
-            questions.append(parser.parse());
+            bank.questions.append(parser.parse());
             diagnostics.append(parser.warnings());
+        } catch (const LeftOut &leftOut) {
+            diagnostics.append(leftOut.warning);
+            bank.questions.append(BankQuestion{block.lineAt(0), BankQuestion::State::LeftOut});
         } catch (const Diagnostic &fault) {
             diagnostics.append(fault);
-            questions.append(GiftQuestion{block.lineAt(0), {}, {}, {}, -1, {}, true});
+            bank.questions.append(BankQuestion{block.lineAt(0), BankQuestion::State::Refused});
         }
         block = Block();
     };
     for (int n = 0; n < lines.size(); ++n) {
         const QString trimmed = lines[n].trimmed();
+        if (trimmed == KeepOrderComment)
+            block.keepsOrder = true;
+        if (trimmed.startsWith(u"$CATEGORY:") && bank.questions.isEmpty())
+            bank.category = trimmed.sliced(10).trimmed();
         if (trimmed.startsWith(u"//") || trimmed.startsWith(u"$CATEGORY:"))
             continue;
         if (trimmed.isEmpty())
@@ -372,5 +416,5 @@ QList<GiftQuestion> GiftReader::read(const QString &path, const QStringList &lin
             block.appendLine(lines[n], n + 1);
     }
     endBlock();
-    return questions;
+    return bank;
 }

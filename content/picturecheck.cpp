@@ -2,6 +2,7 @@
 
 #include "contentfolder.h"
 #include "jpeglayout.h"
+#include "pnglayout.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -9,18 +10,29 @@
 
 namespace {
 
-// A format the program reads: how its data starts, Qt's decoder for it, and
-// the walk that tells its layout.
+// A format the program reads: how its data starts, Qt's decoder for it, its
+// name for the author, and the walk that tells its layout.
 struct Format
 {
     QByteArrayView signature;
     const char *decoder;
+    const char *name;
     PictureLayout (*layout)(const QByteArray &data);
 };
 
 const Format Formats[] = {
-    {QByteArrayView("\xFF\xD8"), "jpeg", jpegLayout},
+    {QByteArrayView("\xFF\xD8"), "jpeg", "JPEG", jpegLayout},
+    {QByteArrayView("\x89PNG\r\n\x1A\n"), "png", "PNG", pngLayout},
 };
+
+const Format *formatOfData(const QByteArray &data)
+{
+    for (const Format &format : Formats) {
+        if (data.startsWith(format.signature))
+            return &format;
+    }
+    return nullptr;
+}
 
 // Qt refuses to allocate more than this for one picture, whatever its header
 // said: a picture at the size cap at four bytes a pixel and no more.
@@ -32,7 +44,8 @@ static_assert(qint64(ContentFolder::MaxPictureSide) * ContentFolder::MaxPictureS
 // What Qt's image decoders log while this lives, held back from the log.
 // Damage that the JPEG decoder works around is only logged, so this is how
 // the check learns of it; and a teacher's check lists the reader's messages,
-// not Qt's. One at a time, on the thread that reads.
+// not Qt's. A note (libpng's on a colour profile, say) is no damage. One at a
+// time, on the thread that reads.
 class DecoderComplaints
 {
 public:
@@ -55,10 +68,12 @@ private:
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
         if (current && context.category &&
-            QLatin1StringView(context.category).startsWith(QLatin1StringView("qt.gui.imageio")))
-            current->m_messages.append(message);
-        else if (previous)
+            QLatin1StringView(context.category).startsWith(QLatin1StringView("qt.gui.imageio"))) {
+            if (type != QtInfoMsg && type != QtDebugMsg)
+                current->m_messages.append(message);
+        } else if (previous) {
             previous(type, context, message);
+        }
     }
 
     static inline DecoderComplaints *current = nullptr;
@@ -68,16 +83,22 @@ private:
 
 } // namespace
 
+const char *PictureCheck::formatOf(const QByteArray &data)
+{
+    const Format *format = formatOfData(data);
+    return format ? format->decoder : nullptr;
+}
+
 PictureCheck::PictureCheck(const QByteArray &data) : m_data(data)
 {
-    for (const Format &format : Formats) {
-        if (!m_data.startsWith(format.signature))
-            continue;
-        m_decoder = format.decoder;
-        checkLayout(format.layout(m_data));
+    const Format *format = formatOfData(m_data);
+    if (!format) {
+        m_fault = tr("not a readable JPEG or PNG picture");
         return;
     }
-    m_fault = tr("not a readable JPEG picture");
+    m_decoder = format->decoder;
+    m_formatName = QString::fromLatin1(format->name);
+    checkLayout(format->layout(m_data));
 }
 
 // The size is checked before the structure: a picture too large to decode is
@@ -85,15 +106,17 @@ PictureCheck::PictureCheck(const QByteArray &data) : m_data(data)
 void PictureCheck::checkLayout(const PictureLayout &layout)
 {
     const QSize size = layout.size;
+    m_size = size;
     if (size.isEmpty()) {
-        m_fault = tr("not a readable JPEG picture");
+        m_fault = tr("not a readable %1 picture").arg(m_formatName);
     } else if (size.width() > ContentFolder::MaxPictureSide ||
                size.height() > ContentFolder::MaxPictureSide) {
         m_fault = tr("%1x%2 pixels: the picture is too large; the limit is %3x%3 pixels")
                       .arg(QString::number(size.width()), QString::number(size.height()),
                            QString::number(ContentFolder::MaxPictureSide));
     } else if (!layout.whole) {
-        m_fault = tr("the picture is cut short: its JPEG data ends before the end of the picture");
+        m_fault = tr("the picture is cut short: its %1 data ends before the end of the picture")
+                      .arg(m_formatName);
     } else if (layout.passes > ContentFolder::MaxPictureScans) {
         m_fault = tr("%n scan(s): a JPEG picture is decoded scan by scan, and one with more than "
                      "%1 takes too long to decode; save it again as an ordinary JPEG",
@@ -133,7 +156,7 @@ std::optional<QImage> PictureCheck::decodeWhole()
         complaints = listening.messages();
     }
     if (!decoded)
-        m_fault = tr("not a readable JPEG picture");
+        m_fault = tr("not a readable %1 picture").arg(m_formatName);
     else if (!complaints.isEmpty())
         m_fault = tr("the picture is damaged and does not decode whole (the decoder says: %1)")
                       .arg(complaints.first());

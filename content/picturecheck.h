@@ -28,6 +28,10 @@ class PictureCheck
     Q_DECLARE_TR_FUNCTIONS(PictureCheck)
 
 public:
+    // The name of Qt's decoder for the format `data` is in ("jpeg", "png"),
+    // or null for a format the program does not read.
+    static const char *formatOf(const QByteArray &data);
+
     // Checks what can be checked without decoding `data`.
     explicit PictureCheck(const QByteArray &data);
 
@@ -37,6 +41,9 @@ public:
 
     // Why the picture is refused; none while it is not.
     const std::optional<QString> &fault() const { return m_fault; }
+    // The size its header states, before anything is decoded; invalid when
+    // it states none.
+    QSize size() const { return m_size; }
     // What the author should know of a picture that is not refused.
     const QStringList &warnings() const { return m_warnings; }
     // Once decoded, what the picture box shows of the picture: the picture,
@@ -50,7 +57,9 @@ private:
 
     const QByteArray m_data;
     const char *m_decoder = nullptr; // the name of Qt's decoder for the format
+    QString m_formatName;
     std::optional<QString> m_fault;
     QStringList m_warnings;
+    QSize m_size;
     QImage m_shown;
 };

@@ -13,4 +13,7 @@ struct Question
     // Names its picture in the window's PictureBook, empty for none: a resource
     // path in the built-in test, the picture file's path in a folder's test.
     QString picture;
+    // The choices are shown in the order written ("all of the above"), not in
+    // an order drawn per run.
+    bool keepsOrder = false;
 };

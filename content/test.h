@@ -14,6 +14,10 @@ struct Test
     static constexpr int MaxQuestions = 29;
     static constexpr int MinChoices = 2;
     static constexpr int MaxChoices = 5;
+    // What a question bank can hold, and how many of its questions a run
+    // draws when it holds more than a run.
+    static constexpr int MaxBankQuestions = 10000;
+    static constexpr int BankDrawCount = 20;
 
     QList<Question> questions;
     Settings settings;

@@ -31,9 +31,15 @@ QList<int> drawAnswerOrder(int choiceCount, const RandomSource &random)
         orders *= k;
     const int row = roundHalfEven(1000 * random()) % orders;
 
-    QList<int> order(choiceCount);
-    std::iota(order.begin(), order.end(), 0);
+    QList<int> order = writtenOrder(choiceCount);
     for (int r = 0; r < row; ++r)
         std::next_permutation(order.begin(), order.end());
+    return order;
+}
+
+QList<int> writtenOrder(int choiceCount)
+{
+    QList<int> order(choiceCount);
+    std::iota(order.begin(), order.end(), 0);
     return order;
 }

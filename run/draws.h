@@ -19,3 +19,6 @@ int drawStride(int questionCount, const RandomSource &random);
 // mod n! of the table of every order of the choices, ascending. Element p is
 // the index of the choice shown at display position p.
 QList<int> drawAnswerOrder(int choiceCount, const RandomSource &random);
+
+// The order of n choices as written: 0, 1, ..., n-1.
+QList<int> writtenOrder(int choiceCount);

@@ -37,7 +37,12 @@ TestRun::TestRun(const Test &test, const RandomSource &random)
     m_stride = drawStride(N, random);
     for (int i = 1; i <= N; ++i) {
         m_slots.append(Slot{m_stride * i % N});
-        m_answerOrder.append(drawAnswerOrder(int(m_questions[i - 1].choices.size()), random));
+        const Question &question = m_questions[i - 1];
+        // A question that keeps its order draws all the same, so that every
+        // question after it draws what it would have.
+        const QList<int> drawn = drawAnswerOrder(int(question.choices.size()), random);
+        m_answerOrder.append(question.keepsOrder ? writtenOrder(int(question.choices.size()))
+                                                 : drawn);
     }
 }
 
@@ -84,6 +89,7 @@ bool TestRun::recordChoice(int option)
 
 TestRun::Score TestRun::grade()
 {
+    m_gradedAt = QDateTime::currentDateTime();
     m_currentSlot = 0;
     return score();
 }
@@ -106,4 +112,22 @@ TestRun::Consistency TestRun::consistency() const
     if (m_answeredCount < questionCount())
         return Consistency::Partial;
     return m_controlAnswers[0] == m_controlAnswers[1] ? Consistency::Alike : Consistency::Different;
+}
+
+QString TestRun::consistencyCaption(Consistency consistency)
+{
+    switch (consistency) {
+    case Consistency::Alike:
+        return tr("Check - yes");
+    case Consistency::Different:
+        return tr("Probably!");
+    case Consistency::Partial:
+        break;
+    }
+    return tr("Partly!");
+}
+
+QString TestRun::scoreText(const Score &score)
+{
+    return u"%1/%2 = %3%"_s.arg(score.right).arg(score.total).arg(score.percent);
 }

@@ -4,6 +4,8 @@
 #include "slot.h"
 #include "test.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -19,6 +21,8 @@
 // the choices is kept per question.
 class TestRun
 {
+    Q_DECLARE_TR_FUNCTIONS(TestRun)
+
 public:
     // The consistency verdict: question 0 and the last question answered alike,
     // differently, or some slot has no answer at all.
@@ -40,6 +44,9 @@ public:
     // number of questions with the control question, and the number of
     // choices of each question.
     static QString limitFault(const Test &test);
+    // The verdict and the score as the window shows them: "Вероятно!", "16/21 = 76%".
+    static QString consistencyCaption(Consistency consistency);
+    static QString scoreText(const Score &score);
 
     const Settings &settings() const { return m_settings; }
     int questionCount() const { return int(m_questions.size()); }
@@ -69,6 +76,8 @@ public:
     bool recordChoice(int option);
     // Ends the test: the review starts on slot 0.
     Score grade();
+    // When the test was graded; invalid before.
+    const QDateTime &gradedAt() const { return m_gradedAt; }
 
     Score score() const;
     Consistency consistency() const;
@@ -82,6 +91,7 @@ private:
     int m_stride = 0;
     QList<Slot> m_slots;
     QList<QList<int>> m_answerOrder; // per question
+    QDateTime m_gradedAt;
     int m_currentSlot = 0;
     int m_answeredCount = 0; // the slots with a choice
     std::optional<int> m_lastChoice;

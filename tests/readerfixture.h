@@ -10,13 +10,19 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-// The errors and warnings of a folder, as "file:line: message" in English.
-inline QStringList diagnosticsOf(const ContentFolder &folder)
+// Errors and warnings as "file:line: message" in English.
+inline QStringList diagnosticsOf(const QList<Diagnostic> &diagnostics)
 {
     QStringList lines;
-    for (const Diagnostic &diagnostic : folder.diagnostics())
+    for (const Diagnostic &diagnostic : diagnostics)
         lines.append(diagnostic.toString());
     return lines;
+}
+
+// Those of a folder.
+inline QStringList diagnosticsOf(const ContentFolder &folder)
+{
+    return diagnosticsOf(folder.diagnostics());
 }
 
 // Six settings rows whose consistency switch ends in `control`.
@@ -25,13 +31,18 @@ inline QByteArray settingsWithControl(char control)
     return settingsFile(settingsRows(u'0', QChar(control), u"Проба - граници"_s, u'1', u'1'));
 }
 
-// A JPEG of one colour.
-inline QByteArray jpeg(QSize size)
+// A picture of one colour, in `format` ("JPEG", "PNG").
+inline QByteArray picture(QSize size, const char *format)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::gray);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
+    image.save(&buffer, format);
     return buffer.data();
+}
+
+inline QByteArray jpeg(QSize size)
+{
+    return picture(size, "JPEG");
 }

@@ -116,6 +116,8 @@ private slots:
     void treeFollowsTheDisplays();
     void announcements_data();
     void announcements();
+    void gradingSaysTheScore_data();
+    void gradingSaysTheScore();
     void announcementsWaitForTheWindow();
     void qtStringsInBulgarian();
     void disabledCaptionsReadable();
@@ -240,16 +242,17 @@ void tst_Accessibility::announcements_data()
         << u"22"_s << QStringList{chosenB, chosenB};
     QTest::newRow("back to an answered slot")
         << u"B><"_s << QStringList{chosenB, second, u"Въпрос 1 от 3, отговорен: Въпрос 2"_s};
-    QTest::newRow("grading: the score, then the first slot")
+    // The score is said by the focus grading hands to it, see gradingSaysTheScore.
+    QTest::newRow("grading: the first slot")
         << u"B>AG"_s
         << QStringList{chosenB, second, u"Избран отговор A: п"_s,
-                       u"Резултат: 0/3 = 0%. Въпрос 1 от 3, грешен отговор: Въпрос 2"_s};
+                       u"Въпрос 1 от 3, грешен отговор: Въпрос 2"_s};
     QTest::newRow("the review: the verdict of each slot")
         << u"C>BGnnb"_s
         << QStringList{u"Избран отговор C: z"_s,
                        second,
                        u"Избран отговор B: р"_s,
-                       u"Резултат: 2/3 = 66%. Въпрос 1 от 3, верен отговор: Въпрос 2"_s,
+                       u"Въпрос 1 от 3, верен отговор: Въпрос 2"_s,
                        u"Въпрос 2 от 3, верен отговор: Въпрос 1"_s,
                        third,
                        u"Въпрос 2 от 3, верен отговор: Въпрос 1"_s};
@@ -267,6 +270,40 @@ void tst_Accessibility::announcements()
     const Announcements announcements(&session.window);
     act(session, steps);
     QCOMPARE(announcements.said, said);
+}
+
+// After grading a screen reader hears the score, the verdict and the review's
+// keys once: through the focus, when grading took the focus away and handed it
+// to the score, or else in the announcement before the first slot.
+void tst_Accessibility::gradingSaysTheScore_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("toScore");
+
+    QTest::newRow("on Grade") << u"Command2(0)"_s << true;
+    QTest::newRow("on an option") << u"Option1(1)"_s << true;
+    QTest::newRow("on the help box") << u"Text1(0)"_s << false;
+    QTest::newRow("on an answer box") << u"Text2(1)"_s << false;
+}
+
+void tst_Accessibility::gradingSaysTheScore()
+{
+    QFETCH(QString, focus);
+    QFETCH(bool, toScore);
+
+    Session session(accessibilityContent(), AccessibilityDraws);
+    session.activate();
+    act(session, u"B"_s);
+    session.control(focus)->setFocus(Qt::TabFocusReason);
+    const Announcements announcements(&session.window);
+    session.gradeButton()->click();
+
+    const QString score =
+        u"Резултат: 0/3 = 0%. Преглед: Ctrl+S го запазва като PDF файл, Ctrl+P го отпечатва."_s;
+    const QString slot = u"Въпрос 1 от 3, грешен отговор: Въпрос 2"_s;
+    QCOMPARE(session.scoreLabel()->accessibleName(), score);
+    QCOMPARE(QApplication::focusWidget(), toScore ? session.scoreLabel() : session.control(focus));
+    QCOMPARE(announcements.said, QStringList{toScore ? slot : score + u' ' + slot});
 }
 
 // What is said while another window is active, such as a message box that has

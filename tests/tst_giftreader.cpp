@@ -64,7 +64,8 @@ void tst_GiftReader::giftQuestion()
     QFETCH(QStringList, explanation);
 
     QList<Diagnostic> diagnostics;
-    const QList<GiftQuestion> questions = GiftReader::read(u"q.gift"_s, lines, diagnostics);
+    const QList<BankQuestion> questions =
+        GiftReader::read(u"q.gift"_s, lines, diagnostics).questions;
     QVERIFY2(diagnostics.isEmpty(), qPrintable(diagnostics.value(0).toString()));
     QCOMPARE(questions.size(), 1);
     QCOMPARE(questions[0].text, text);
@@ -92,7 +93,8 @@ void tst_GiftReader::giftQuestionsSplitAtBlankLines()
         u"three {=a ~b}"_s,
     };
     QList<Diagnostic> diagnostics;
-    const QList<GiftQuestion> questions = GiftReader::read(u"q.gift"_s, lines, diagnostics);
+    const QList<BankQuestion> questions =
+        GiftReader::read(u"q.gift"_s, lines, diagnostics).questions;
     QVERIFY(diagnostics.isEmpty());
     QCOMPARE(questions.size(), 3);
     QCOMPARE(questions[0].text, u"one"_s);
@@ -129,9 +131,10 @@ void tst_GiftReader::blankTextIsRefused()
     QFETCH(QString, message);
 
     QList<Diagnostic> diagnostics;
-    const QList<GiftQuestion> questions = GiftReader::read(u"q.gift"_s, {gift}, diagnostics);
+    const QList<BankQuestion> questions =
+        GiftReader::read(u"q.gift"_s, {gift}, diagnostics).questions;
     QCOMPARE(questions.size(), 1);
-    QVERIFY(questions[0].refused);
+    QCOMPARE(questions[0].state, BankQuestion::State::Refused);
     QCOMPARE(diagnostics.size(), 1);
     QCOMPARE(diagnostics[0].line, 1);
     QCOMPARE(diagnostics[0].message, message);

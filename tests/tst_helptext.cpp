@@ -25,7 +25,7 @@ void tst_HelpText::describesOnlyWhatIsOn_data()
     QTest::newRow("consistency verdict")
         << 1 << QStringList{u"„Проверка - Да“"_s, u"„Вероятно!“"_s, u"„Частично!“"_s};
     QTest::newRow("explanations") << 2 << QStringList{u"обяснение"_s};
-    QTest::newRow("review navigation") << 3 << QStringList{u"преглед"_s};
+    QTest::newRow("review navigation") << 3 << QStringList{u"преглеждат"_s};
 }
 
 void tst_HelpText::describesOnlyWhatIsOn()

@@ -1,6 +1,8 @@
+#include "aikenreader.h"
 #include "contentfolder.h"
 #include "files.h"
 #include "giftreader.h"
+#include "moodlexmlreader.h"
 #include "picturecheck.h"
 #include "process.h"
 #include "readerfixture.h"
@@ -215,6 +217,8 @@ private slots:
     void percentInAPathStaysAsWritten();
     void choicesCompareAsShown_data();
     void choicesCompareAsShown();
+    void choicesCompareAsShownInEveryFormat_data();
+    void choicesCompareAsShownInEveryFormat();
     void questionCountComesBeforeMeasuring();
     void messagesSayWhatIsWrong_data();
     void messagesSayWhatIsWrong();
@@ -277,11 +281,21 @@ void tst_HostileInput::scanBombInAFolderIsRefused()
 void tst_HostileInput::swappedFileIsNeverFollowed_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<bool>("fifo"); // swapped for a FIFO, or for a link out of the folder
+    QTest::addColumn<QString>("bank");   // a question file read by itself; none: the folder
+    QTest::addColumn<bool>("fifo");      // swapped for a FIFO, or for a link out of the folder
+    QTest::addColumn<QString>("phrase"); // how the first question starts
 
-    QTest::newRow("questions.gift and a FIFO") << u"questions.gift"_s << true;
-    QTest::newRow("a picture and a FIFO") << u"pictures/01.jpg"_s << true;
-    QTest::newRow("questions.gift and a link out") << u"questions.gift"_s << false;
+    const QString xml = QStringLiteral(BANKS) + u"/moodle-quiz.xml"_s;
+    const QString aiken = QStringLiteral(BANKS) + u"/aiken.txt"_s;
+    const QString gift = u"questions.gift"_s;
+    const QString triangles = u"Двата триъгълника"_s;
+    QTest::newRow("questions.gift and a FIFO") << gift << QString() << true << triangles;
+    QTest::newRow("a picture and a FIFO") << u"pictures/01.jpg"_s << QString() << true << triangles;
+    QTest::newRow("questions.gift and a link out") << gift << QString() << false << triangles;
+    QTest::newRow("a Moodle XML file and a FIFO")
+        << u"quiz.xml"_s << xml << true << u"Коя е формулата"_s;
+    QTest::newRow("an Aiken file and a link out")
+        << u"bank.txt"_s << aiken << false << u"Коя е най-голямата планета"_s;
 }
 
 // A file swapped, again and again, for a FIFO or a link while the folder is
@@ -290,23 +304,27 @@ void tst_HostileInput::swappedFileIsNeverFollowed_data()
 void tst_HostileInput::swappedFileIsNeverFollowed()
 {
     QFETCH(QString, file);
+    QFETCH(QString, bank);
     QFETCH(bool, fifo);
+    QFETCH(QString, phrase);
 
     QTemporaryDir dir;
     QTemporaryDir outside;
     QVERIFY(dir.isValid() && outside.isValid());
     QVERIFY(copyContentFolder(Fixtures + u"/good"_s, dir.path()));
+    if (!bank.isEmpty())
+        QVERIFY(QFile::copy(bank, dir.filePath(file)));
+    const QString readPath = bank.isEmpty() ? dir.path() : dir.filePath(file);
     const QByteArray target = QFile::encodeName(dir.filePath(file));
     const QByteArray other = QFile::encodeName(dir.filePath(u"swapped"_s));
     const QString foreign = u"A question from outside the folder"_s;
     if (fifo) {
         QCOMPARE(::mkfifo(other.constData(), 0600), 0);
     } else {
-        const QString outsideGift = outside.filePath(u"questions.gift"_s);
-        QVERIFY(
-            writeFile(outsideGift,
-                      readFile(dir.filePath(file)).replace("Двата триъгълника", foreign.toUtf8())));
-        QCOMPARE(::symlink(QFile::encodeName(outsideGift).constData(), other.constData()), 0);
+        const QString outsideFile = outside.filePath(file);
+        QVERIFY(writeFile(outsideFile,
+                          readFile(dir.filePath(file)).replace(phrase.toUtf8(), foreign.toUtf8())));
+        QCOMPARE(::symlink(QFile::encodeName(outsideFile).constData(), other.constData()), 0);
     }
 
     constexpr int Reads = 1000;
@@ -319,7 +337,7 @@ void tst_HostileInput::swappedFileIsNeverFollowed()
     });
     std::thread reader([&] {
         for (int i = 0; i < Reads && !stop; ++i) {
-            const ContentFolder read(dir.path());
+            const ContentFolder read(readPath);
             if (read.test() && read.test()->questions[0].text.startsWith(foreign))
                 readOutside = true;
         }
@@ -376,7 +394,7 @@ void tst_HostileInput::choicesCompareAsShown_data()
     QTest::addColumn<QString>("refusal");     // the start of it; empty: the question is read
     QTest::addColumn<QStringList>("choices"); // as read, when it is
 
-    const QString same = u"a wrong choice (~) with the text of the correct choice"_s;
+    const QString same = u"a wrong choice with the text of the correct choice"_s;
     const QString empty = u"an empty choice"_s;
     // An override shows 51 as 15: the text is shown as it is written.
     QTest::newRow("51 behind an override")
@@ -402,16 +420,79 @@ void tst_HostileInput::choicesCompareAsShown()
     QFETCH(QStringList, choices);
 
     QList<Diagnostic> diagnostics;
-    const QList<GiftQuestion> questions =
-        GiftReader::read(u"q.gift"_s, gift.split(u'\n'), diagnostics);
+    const QList<BankQuestion> questions =
+        GiftReader::read(u"q.gift"_s, gift.split(u'\n'), diagnostics).questions;
     QCOMPARE(questions.size(), 1);
-    QCOMPARE(questions[0].refused, !refusal.isEmpty());
+    QCOMPARE(questions[0].state == BankQuestion::State::Refused, !refusal.isEmpty());
     if (refusal.isEmpty()) {
         QCOMPARE(diagnostics.size(), 0);
         QCOMPARE(questions[0].choices, choices);
     } else {
         QCOMPARE(diagnostics.size(), 1);
         QVERIFY2(diagnostics[0].message.startsWith(refusal), qPrintable(diagnostics[0].message));
+    }
+}
+
+// Whatever the format, and also when HTML's entities write them: the
+// characters that make one text look like another are read as the GIFT
+// reader reads them.
+void tst_HostileInput::choicesCompareAsShownInEveryFormat_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("choices"); // as read; empty: refused as alike
+
+    const auto xml = [](const QByteArray &correct, const QByteArray &wrong) {
+        return "<?xml version=\"1.0\"?>\n<quiz>\n<question type=\"multichoice\">\n"
+               "<questiontext format=\"html\"><text>Q</text></questiontext>\n"
+               "<single>true</single>\n<answer fraction=\"100\"><text>" +
+               correct + "</text></answer>\n<answer fraction=\"0\"><text>" + wrong +
+               "</text></answer>\n</question>\n</quiz>\n";
+    };
+    const QString xmlPath = u"q.xml"_s;
+    QTest::newRow("XML: 15 behind an override")
+        << xmlPath << xml("15", "\u202E15") << QStringList();
+    QTest::newRow("XML: an override as an entity")
+        << xmlPath << xml("15", "&amp;#x202E;15") << QStringList();
+    QTest::newRow("XML: a and an accent as an entity")
+        << xmlPath << xml("\u00E1", "a&amp;#769;") << QStringList();
+    QTest::newRow("XML: 51 behind an override")
+        << xmlPath << xml("15", "&amp;#x202E;51") << QStringList{u"15"_s, u"51"_s};
+    const QString aikenPath = u"q.txt"_s;
+    QTest::newRow("Aiken: 15 in an isolate")
+        << aikenPath << QByteArray("Q\nA) 15\nB) \u2067\u200F15\u2069\nANSWER: A\n")
+        << QStringList();
+    QTest::newRow("Aiken: e and an accent")
+        << aikenPath << QByteArray("Q\nA) e\u0301\nB) e\nANSWER: A\n")
+        << QStringList{u"\u00E9"_s, u"e"_s};
+    QTest::newRow("GIFT [html]: an override as an entity")
+        << u"q.gift"_s << QByteArray("[html]Q {=15 ~&\\#x202E;15}\n") << QStringList();
+}
+
+void tst_HostileInput::choicesCompareAsShownInEveryFormat()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, choices);
+
+    QList<Diagnostic> diagnostics;
+    const QStringList lines = QString::fromUtf8(file).split(u'\n');
+    const std::optional<Bank> bank =
+        path.endsWith(u".xml"_s)   ? MoodleXmlReader::read(path, file, diagnostics)
+        : path.endsWith(u".txt"_s) ? AikenReader::read(path, lines, diagnostics)
+                                   : GiftReader::read(path, lines, diagnostics);
+    QVERIFY(bank);
+    QCOMPARE(bank->questions.size(), 1);
+    const BankQuestion &question = bank->questions[0];
+    QCOMPARE(question.state == BankQuestion::State::Refused, choices.isEmpty());
+    if (choices.isEmpty()) {
+        QCOMPARE(diagnostics.size(), 1);
+        QVERIFY2(diagnostics[0].message.startsWith(
+                     u"a wrong choice with the text of the correct choice"_s),
+                 qPrintable(diagnostics[0].message));
+    } else {
+        QCOMPARE(diagnostics.size(), 0);
+        QCOMPARE(question.choices, choices);
     }
 }
 
@@ -432,7 +513,7 @@ void tst_HostileInput::questionCountComesBeforeMeasuring()
     });
     QVERIFY(!read.test());
     QCOMPARE(measured, 0);
-    QVERIFY2(anyStartsWith(diagnosticsOf(read), gift + u":57: a run of this test has 100001"_s),
+    QVERIFY2(anyStartsWith(diagnosticsOf(read), gift + u":20001: more than 10000 questions"_s),
              qPrintable(diagnosticsOf(read).join(u'\n')));
 }
 

@@ -29,6 +29,7 @@ expected=(
     bin/izpit
     "$desktop"
     "$metainfo"
+    "share/mime/packages/$id.xml"
     "share/icons/hicolor/scalable/apps/$id.svg"
     share/man/man1/izpit.1.gz
     share/doc/izpit/LICENSE
@@ -58,7 +59,7 @@ desktop-file-validate "$prefix/$desktop" || fail "desktop-file-validate: $deskto
 appstreamcli validate --no-net "$prefix/$metainfo" || fail "appstreamcli validate: $metainfo"
 appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree: $prefix"
 grep -qx "Icon=$id" "$prefix/$desktop" || fail "$desktop: Icon= is not $id"
-grep -qx "Exec=izpit" "$prefix/$desktop" || fail "$desktop: Exec= is not izpit"
+grep -qx "Exec=izpit %f" "$prefix/$desktop" || fail "$desktop: Exec= is not izpit %f"
 grep -qx 'Name\[bg\]=.*' "$prefix/$desktop" || fail "$desktop: no Name[bg]="
 grep -qx 'Comment\[bg\]=.*' "$prefix/$desktop" || fail "$desktop: no Comment[bg]="
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/$metainfo" ||
@@ -67,6 +68,21 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/$met
 version=$("$prefix/bin/izpit" --version)
 release=$(grep -om1 '<release version="[^"]*"' "$prefix/$metainfo" | cut -d'"' -f2)
 [[ "izpit $release" == "$version" ]] || fail "$metainfo: the newest release is $release, not $version"
+
+# The question files' types: a .gift file and an XML file whose root is
+# <quiz> are izpit's, and the menu entry opens both; nothing generic is
+# claimed.
+mime=$work/mime
+mkdir -p "$mime/packages"
+cp "$prefix/share/mime/packages/$id.xml" "$mime/packages/"
+update-mime-database "$mime" || fail "update-mime-database refuses share/mime/packages/$id.xml"
+grep -qx '50:text/x-gift:\*.gift' "$mime/globs2" || fail "*.gift is not text/x-gift: $(cat "$mime/globs2")"
+grep -q 'application/x-moodle-quiz+xml' "$mime/XMLnamespaces" ||
+    fail "no type for an XML file whose root is <quiz>"
+types=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$prefix/share/mime/packages/$id.xml" | sort)
+[[ $types == $'application/x-moodle-quiz+xml\ntext/x-gift' ]] || fail "claimed types: $types"
+grep -qx 'MimeType=text/x-gift;application/x-moodle-quiz+xml;' "$prefix/$desktop" ||
+    fail "$desktop: the MimeType= key does not name the question files"
 
 # The manual page has its version and documents --check.
 man=$(gzip -dc "$prefix/share/man/man1/izpit.1.gz")

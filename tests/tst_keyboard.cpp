@@ -117,10 +117,11 @@ void tst_Keyboard::wholeTestAndReview()
     QCOMPARE(session.scoreLabel()->text(), u"Резултат: 2/3 = 66%"_s);
     QCOMPARE(session.slot(), 0);
     QCOMPARE(session.helpBox()->text(), u"Обяснение на 2\n"_s);
-    // The score can be read again.
-    session.tabTo(session.scoreLabel());
-    QCOMPARE(QAccessible::queryAccessibleInterface(session.scoreLabel())->text(QAccessible::Name),
-             u"Резултат: 2/3 = 66%"_s);
+    // Grading hands the focus to the score, which says it and the review's keys.
+    QCOMPARE(QApplication::focusWidget(), session.scoreLabel());
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(session.scoreLabel())->text(QAccessible::Name),
+        u"Резултат: 2/3 = 66%. Преглед: Ctrl+S го запазва като PDF файл, Ctrl+P го отпечатва."_s);
 
     session.press(places, Qt::Key_PageDown);
     session.press(places, Qt::Key_PageDown);
@@ -252,8 +253,9 @@ void tst_Keyboard::keysActOnlyWhereAClickCould()
 }
 
 // The focus stays where the learner keeps it when Next, Back or grading
-// changes the window; when its control goes, it goes to the question box,
-// not to the next control that happens to take it.
+// changes the window; when its control goes, it goes to the question box (to
+// the score, when grading takes it), not to the next control that happens to
+// take it.
 void tst_Keyboard::focusStaysWhereItCan_data()
 {
     QTest::addColumn<int>("slot");
@@ -271,9 +273,11 @@ void tst_Keyboard::focusStaysWhereItCan_data()
     QTest::newRow("option E, to two answers") << 2 << u"Option1(4)"_s << Qt::Key_PageUp << question;
     QTest::newRow("the help box") << 0 << u"Text1(0)"_s << Qt::Key_PageDown << u"Text1(0)"_s;
     QTest::newRow("Next") << 0 << u"Command1(0)"_s << Qt::Key_Return << u"Command1(0)"_s;
-    QTest::newRow("Grade, graded") << 2 << u"Command2(0)"_s << Qt::Key_Return << question;
-    QTest::newRow("Back, graded") << 2 << u"Command1(1)"_s << Qt::Key_unknown << question;
-    QTest::newRow("an option, graded") << 2 << u"Option1(3)"_s << Qt::Key_unknown << question;
+    // Grading hands a focus it takes away to the score.
+    const QString score = u"Label1(1)"_s;
+    QTest::newRow("Grade, graded") << 2 << u"Command2(0)"_s << Qt::Key_Return << score;
+    QTest::newRow("Back, graded") << 2 << u"Command1(1)"_s << Qt::Key_unknown << score;
+    QTest::newRow("an option, graded") << 2 << u"Option1(3)"_s << Qt::Key_unknown << score;
     QTest::newRow("the help box, graded") << 2 << u"Text1(0)"_s << Qt::Key_unknown << u"Text1(0)"_s;
 }
 

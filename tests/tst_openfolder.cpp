@@ -53,7 +53,7 @@ void tst_OpenFolder::commandLine_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("output"); // part of standard output; empty: nothing
-    QTest::addColumn<QString>("errors"); // the start of standard error; empty: nothing
+    QTest::addColumn<QString>("errors"); // part of standard error; empty: nothing
 
     const QString good = Fixtures + u"/good"_s;
     const QString goodRuns =
@@ -87,6 +87,28 @@ void tst_OpenFolder::commandLine_data()
         << QStringList{broken, u"--check"_s} << 1 << QString() << broken + u"/questions.gift:6: "_s;
     QTest::newRow("--check of no folder") << QStringList{u"--check"_s, u"/nonexistent/test"_s} << 1
                                           << QString() << u"/nonexistent/test: "_s;
+
+    // The results file is checked without being written: it is not made.
+    const QString results =
+        QDir::temp().filePath(u"izpit-check-%1.csv"_s).arg(QCoreApplication::applicationPid());
+    QTest::newRow("help tells of --results")
+        << QStringList{u"--help"_s} << 0 << u"--results <ФАЙЛ>"_s << QString();
+    QTest::newRow("--check of a results file that can be written")
+        << QStringList{u"--check"_s, u"--results"_s, results} << 0
+        << results + u": тук могат да се записват резултати\n"_s << QString();
+    QTest::newRow("--check of a results file in no folder")
+        << QStringList{u"--check"_s, u"--results"_s, u"/nonexistent/7б.csv"_s} << 1 << QString()
+        << u"/nonexistent/7б.csv: Папката „/nonexistent“ не съществува.\n"_s;
+    QTest::newRow("--check of a folder and a results file")
+        << QStringList{u"--check"_s, good, u"--results"_s, results} << 0 << results + u": тук"_s
+        << goodAdvice;
+    // The folder can run though the results cannot be kept: each is told.
+    QTest::newRow("--check of a folder and a results file in no folder")
+        << QStringList{u"--check"_s, good, u"--results"_s, u"/nonexistent/7б.csv"_s} << 1
+        << good + u"/questions.gift: 4 въпроса"_s << u"/nonexistent/7б.csv: "_s;
+    QTest::newRow("--check of a broken folder and a results file")
+        << QStringList{u"--check"_s, broken, u"--results"_s, results} << 1 << results
+        << broken + u"/questions.gift:6: "_s;
 }
 
 void tst_OpenFolder::commandLine()
@@ -106,7 +128,9 @@ void tst_OpenFolder::commandLine()
     if (errors.isEmpty())
         QCOMPARE(ran.errors, QString());
     else
-        QVERIFY2(ran.errors.startsWith(errors), qPrintable(ran.errors));
+        QVERIFY2(ran.errors.contains(errors), qPrintable(ran.errors));
+    // No check writes a results file.
+    QVERIFY(QDir::temp().entryList({u"izpit-check-*"_s}).isEmpty());
 }
 
 void tst_OpenFolder::openRefusesABrokenFolder()

@@ -30,7 +30,8 @@ grep -qE "(^|, )qt6-translations-l10n( |,|$)" <<<"$(field Recommends)" ||
 
 contents=$(dpkg-deb --contents "$deb" | awk '{ print $NF }')
 for file in ./usr/bin/izpit "./usr/share/applications/$id.desktop" \
-    "./usr/share/metainfo/$id.metainfo.xml" "./usr/share/icons/hicolor/48x48/apps/$id.png" \
+    "./usr/share/metainfo/$id.metainfo.xml" "./usr/share/mime/packages/$id.xml" \
+    "./usr/share/icons/hicolor/48x48/apps/$id.png" \
     "./usr/share/icons/hicolor/scalable/apps/$id.svg" ./usr/share/man/man1/izpit.1.gz \
     ./usr/share/doc/izpit/copyright ./usr/share/doc/izpit/changelog.gz; do
     grep -qxF "$file" <<<"$contents" || fail "the package lacks $file"

@@ -1,3 +1,4 @@
+#include "bankdraw.h"
 #include "contentfolder.h"
 #include "files.h"
 #include "settingsrows.h"
@@ -18,40 +19,83 @@ namespace {
 // A fixed seed, so that a failure comes back on every run.
 constexpr quint32 Seed = 20240611;
 constexpr int Cases = 4000;
+constexpr int BankCases = 1500;
 
 // What the GIFT reader looks for, so that mutations hit its paths often.
-const QList<QByteArray> Tokens = {"{",
-                                  "}",
-                                  "=",
-                                  "~",
-                                  "#",
-                                  "####",
-                                  "::",
-                                  "\\",
-                                  "\\n",
-                                  "\n",
-                                  "\n\n",
-                                  "\r",
-                                  "->",
-                                  "%50%",
-                                  "[html]",
-                                  "[plain]",
-                                  "$CATEGORY: x",
-                                  "// c",
-                                  "_",
-                                  "T",
-                                  "FALSE",
-                                  " ",
-                                  "\xEF\xBB\xBF",
-                                  "\xD0",
-                                  "\xFF",
-                                  "\0",
-                                  "\t"};
+const QList<QByteArray> GiftTokens = {"{",
+                                      "}",
+                                      "=",
+                                      "~",
+                                      "#",
+                                      "####",
+                                      "::",
+                                      "\\",
+                                      "\\n",
+                                      "\n",
+                                      "\n\n",
+                                      "\r",
+                                      "->",
+                                      "%50%",
+                                      "[html]",
+                                      "[plain]",
+                                      "$CATEGORY: x",
+                                      "// c",
+                                      "_",
+                                      "T",
+                                      "FALSE",
+                                      " ",
+                                      "\xEF\xBB\xBF",
+                                      "\xD0",
+                                      "\xFF",
+                                      "\0",
+                                      "\t"};
+
+// What the readers of Moodle XML, Aiken and HTML look for.
+const QList<QByteArray> BankTokens = {"<",
+                                      ">",
+                                      "</question>",
+                                      "<question type=\"multichoice\">",
+                                      "<question type=\"truefalse\">",
+                                      "<answer fraction=\"100\"><text>",
+                                      "fraction=\"50\"",
+                                      "</text>",
+                                      "<![CDATA[",
+                                      "]]>",
+                                      "&",
+                                      "&lt;",
+                                      "&nbsp;",
+                                      "&#x",
+                                      "<!DOCTYPE quiz [<!ENTITY a \"aa\">]>",
+                                      "&a;",
+                                      "<shuffleanswers>0</shuffleanswers>",
+                                      "<single>false</single>",
+                                      "@@PLUGINFILE@@/",
+                                      "<img src=\"",
+                                      "<file name=\"a.png\" encoding=\"base64\">iVBORw0K</file>",
+                                      "<sub>2</sub>",
+                                      "<sup>",
+                                      "<br>",
+                                      "<p>",
+                                      "\nANSWER: B\n",
+                                      "\nA) ",
+                                      "\nB. ",
+                                      "\n",
+                                      "\n\n",
+                                      "\r\n",
+                                      " ",
+                                      "{=a ~b}",
+                                      "\xEF\xBB\xBF",
+                                      "\xD0",
+                                      "\xFF",
+                                      "\0"};
 
 class Mutator
 {
 public:
-    explicit Mutator(quint32 seed) : random(seed) {}
+    explicit Mutator(quint32 seed, const QList<QByteArray> &tokens = GiftTokens)
+        : random(seed), tokens(tokens)
+    {
+    }
 
     int below(int n) { return n <= 0 ? 0 : int(random.bounded(n)); }
 
@@ -68,7 +112,7 @@ public:
                 break;
             case 1:
             case 2:
-                data.insert(at, Tokens[below(int(Tokens.size()))]);
+                data.insert(at, tokens[below(int(tokens.size()))]);
                 break;
             case 3:
                 data.remove(at, below(40));
@@ -90,11 +134,12 @@ public:
         QByteArray data;
         const int parts = below(200);
         for (int p = 0; p < parts; ++p)
-            data += below(3) ? Tokens[below(int(Tokens.size()))] : QByteArray(1, char(below(256)));
+            data += below(3) ? tokens[below(int(tokens.size()))] : QByteArray(1, char(below(256)));
         return data;
     }
 
     QRandomGenerator random;
+    const QList<QByteArray> &tokens;
 };
 
 // Six settings rows with random switches.
@@ -116,17 +161,67 @@ int lineCount(const QByteArray &text)
 
 } // namespace
 
-// Random and mutated folders: the reader either refuses one with a message at
-// a line of its file, or yields a test inside every limit a run relies on,
-// with every picture it names decoded whole. Either way, every message names
-// a line of its file, and nothing reaches Qt's log.
+// Random and mutated folders and question files: the reader either refuses
+// one with a message at a line of its file, or yields a test inside every
+// limit a run relies on, with every picture it names decoded whole. Either
+// way, every message names a line of its file, and nothing reaches Qt's log.
 class tst_ReaderFuzz : public QObject
 {
     Q_OBJECT
 
 private slots:
     void refusesOrYieldsARunnableTest();
+    void refusesOrYieldsARunnableBank();
+
+private:
+    void checkRead(const ContentFolder &read, const QString &dir,
+                   const QHash<QString, QByteArray> &files, quint32 seed, const QString &context);
 };
+
+// Every message names a line of its file, or the one after its last line, or
+// line 1 of a picture, or none for a folder. A test the reader yields runs.
+void tst_ReaderFuzz::checkRead(const ContentFolder &read, const QString &dir,
+                               const QHash<QString, QByteArray> &files, quint32 seed,
+                               const QString &context)
+{
+    for (const Diagnostic &d : read.diagnostics()) {
+        const QString where = context + u"\n"_s + d.toString();
+        const QString name = d.file.section(u'/', -1);
+        QVERIFY2(!d.message.isEmpty() && d.file.startsWith(dir), qPrintable(where));
+        QVERIFY2(d.line >= 0 && d.line <= lineCount(files.value(name)) + 1, qPrintable(where));
+    }
+    if (!read.test()) {
+        QVERIFY2(read.hasErrors(), qPrintable(context));
+        return;
+    }
+    QVERIFY2(!read.hasErrors(), qPrintable(context));
+    const Test &bank = *read.test();
+    QRandomGenerator draws(seed);
+    const RandomSource random = [&draws] { return draws.generateDouble(); };
+    // A bank larger than a run: the run draws its questions from it.
+    const Test test = drawRunTest(bank, drawCount(bank, std::nullopt), random);
+    QVERIFY2(TestRun::limitFault(test).isEmpty(), qPrintable(context));
+    QCOMPARE(test.settings.rows().size(), Settings::RowCount);
+    for (const Question &question : test.questions) {
+        QVERIFY2(!question.text.isEmpty(), qPrintable(context));
+        QVERIFY2(question.choices.contains(question.correctText), qPrintable(context));
+        QVERIFY2(!question.choices.contains(QString()), qPrintable(context));
+        // Only the correct choice counts as right.
+        QVERIFY2(question.choices.count(question.correctText) == 1, qPrintable(context));
+        if (!question.picture.isEmpty()) {
+            const QImage image = read.pictures().value(question.picture);
+            QVERIFY2(!image.isNull(), qPrintable(context));
+            QVERIFY(image.width() <= ContentFolder::PictureWidth &&
+                    image.height() <= ContentFolder::PictureHeight);
+        }
+    }
+    try {
+        const TestRun run(test, random);
+        QVERIFY(run.questionCount() >= Test::MinQuestions);
+    } catch (const std::invalid_argument &fault) {
+        QFAIL(qPrintable(context + u"\n"_s + QString::fromStdString(fault.what())));
+    }
+}
 
 void tst_ReaderFuzz::refusesOrYieldsARunnableTest()
 {
@@ -187,54 +282,65 @@ void tst_ReaderFuzz::refusesOrYieldsARunnableTest()
 
         const ContentFolder read(dir.path(), m.below(2) ? fits : ContentFolder::FitsInBox());
         const QString context = u"case %1:\n%2"_s.arg(n).arg(QString::fromUtf8(gift.left(400)));
-        for (const Diagnostic &d : read.diagnostics()) {
-            // A line of the file named, or the one after its last line, or
-            // line 1 of a picture, or none for a folder.
-            const QByteArray &text = d.file.endsWith(u"questions.gift"_s) ? gift
-                                     : d.file.endsWith(u"settings.txt"_s) ? settings
-                                                                          : QByteArray();
-            const QString where = context + u"\n"_s + d.toString();
-            QVERIFY2(!d.message.isEmpty() && d.file.startsWith(dir.path()), qPrintable(where));
-            QVERIFY2(d.line >= 0 && d.line <= lineCount(text) + 1, qPrintable(where));
-        }
-        if (!read.test()) {
-            QVERIFY2(read.hasErrors(), qPrintable(context));
-            continue;
-        }
+        checkRead(read, dir.path(), {{u"questions.gift"_s, gift}, {u"settings.txt"_s, settings}},
+                  quint32(n), context);
+        if (QTest::currentTestFailed())
+            return;
         // A picture that ends early never decodes whole, even where the
         // decoder makes do.
-        QVERIFY2(!cutShort, qPrintable(context));
-
-        ++yielded;
-        QVERIFY2(!read.hasErrors(), qPrintable(context));
-        const Test &test = *read.test();
-        QVERIFY2(TestRun::limitFault(test).isEmpty(), qPrintable(context));
-        QCOMPARE(test.settings.rows().size(), Settings::RowCount);
-        for (const Question &question : test.questions) {
-            QVERIFY2(!question.text.isEmpty(), qPrintable(context));
-            QVERIFY2(question.choices.contains(question.correctText), qPrintable(context));
-            QVERIFY2(!question.choices.contains(QString()), qPrintable(context));
-            // Only the correct choice counts as right.
-            QVERIFY2(question.choices.count(question.correctText) == 1, qPrintable(context));
-            if (!question.picture.isEmpty()) {
-                const QImage image = read.pictures().value(question.picture);
-                QVERIFY2(!image.isNull(), qPrintable(context));
-                QVERIFY(image.width() <= ContentFolder::PictureWidth &&
-                        image.height() <= ContentFolder::PictureHeight);
-            }
-        }
-        QRandomGenerator draws(n);
-        try {
-            const TestRun run(test, [&draws] { return draws.generateDouble(); });
-            QVERIFY(run.questionCount() >= Test::MinQuestions);
-        } catch (const std::invalid_argument &fault) {
-            QFAIL(qPrintable(context + u"\n"_s + QString::fromStdString(fault.what())));
-        }
+        QVERIFY2(!read.test() || !cutShort, qPrintable(context));
+        yielded += read.test() ? 1 : 0;
     }
     qInfo("%d of %d folders can run", yielded, Cases);
     // Mutations that keep a folder runnable are rarer than those that break
     // it; both kinds must have been tried.
     QVERIFY2(yielded > Cases / 20, qPrintable(u"%1 runnable of %2"_s.arg(yielded).arg(Cases)));
+}
+
+void tst_ReaderFuzz::refusesOrYieldsARunnableBank()
+{
+    // Question files by themselves, in every format, mutated with what their
+    // readers look for; at times with pictures inside, and a settings.txt
+    // beside them.
+    QList<QByteArray> corpus;
+    const QDir banks(QStringLiteral(BANKS));
+    for (const QString &name : banks.entryList(QDir::Files))
+        corpus.append(readFile(banks.filePath(name)));
+    QVERIFY(corpus.size() >= 4);
+    QTest::failOnWarning(QRegularExpression(u".*"_s));
+
+    // One folder for every case, its files written anew each time.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Mutator m(Seed, BankTokens);
+    int yielded = 0;
+    for (int n = 0; n < BankCases; ++n) {
+        for (const QString &file : QDir(dir.path()).entryList(QDir::Files))
+            QVERIFY(QFile::remove(dir.filePath(file)));
+        const QByteArray base = corpus[m.below(int(corpus.size()))];
+        const QByteArray bank = m.below(10) == 0 ? m.noise()
+                                : m.below(5) == 0
+                                    ? base
+                                    : m.mutate(base, corpus[m.below(int(corpus.size()))]);
+        const QString name = QStringList{u"bank.xml"_s, u"bank.txt"_s, u"q.gift"_s}[m.below(3)];
+        QVERIFY(writeFile(dir.filePath(name), bank));
+        QByteArray settings;
+        if (m.below(4) == 0) {
+            settings = settingsRows(m);
+            QVERIFY(writeFile(dir.filePath(u"settings.txt"_s), settings));
+        }
+
+        const ContentFolder read(dir.filePath(name));
+        const QString context = u"case %1:\n%2"_s.arg(n).arg(QString::fromUtf8(bank.left(400)));
+        checkRead(read, dir.path(), {{name, bank}, {u"settings.txt"_s, settings}}, quint32(n),
+                  context);
+        if (QTest::currentTestFailed())
+            return;
+        yielded += read.test() ? 1 : 0;
+    }
+    qInfo("%d of %d question files can run", yielded, BankCases);
+    QVERIFY2(yielded > BankCases / 20,
+             qPrintable(u"%1 runnable of %2"_s.arg(yielded).arg(BankCases)));
 }
 
 QTEST_MAIN(tst_ReaderFuzz)

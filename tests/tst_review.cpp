@@ -179,17 +179,15 @@ void tst_Review::consistencyVerdict()
             session.chooseText(answer);
         session.next();
     }
-    const Announcements announcements(&session.window);
     session.grade();
     QCOMPARE(session.verdictLabel()->text(), caption);
     QCOMPARE(session.verdictLabel()->isVisible(), shown);
     // Said after the score, where it is shown.
     const QString score = session.scoreLabel()->text() + u'.';
-    QCOMPARE(announcements.said.size(), 1);
     const QString verdict = caption.endsWith(u'!') ? caption : caption + u'.';
-    QVERIFY2(
-        announcements.said[0].startsWith(shown ? score + u' ' + verdict : score + u" Въпрос"_s),
-        qPrintable(announcements.said[0]));
+    const QString said = session.scoreLabel()->accessibleName();
+    QVERIFY2(said.startsWith(shown ? score + u' ' + verdict : score + u" Преглед"_s),
+             qPrintable(said));
 }
 
 void tst_Review::reviewDisplay_data()

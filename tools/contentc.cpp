@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace Qt::Literals::StringLiterals;
@@ -85,6 +86,21 @@ int main(int argc, char *argv[])
     printDiagnostics(folder.diagnostics());
     if (!folder.test())
         return 1;
+    // The build embeds the files of the folder's pictures/; a question file
+    // by itself, or one that holds its pictures inside, is written as a test
+    // folder first.
+    const QStringList pictureFiles = folder.pictureFiles();
+    const bool picturesInside = std::any_of(
+        folder.test()->questions.begin(), folder.test()->questions.end(), [&](const Question &q) {
+            return !q.picture.isEmpty() && !pictureFiles.contains(q.picture);
+        });
+    if (folder.folder().isEmpty() || picturesInside) {
+        std::fprintf(stderr,
+                     "%s: the build embeds a test folder with its pictures in pictures/; write "
+                     "this test as one with izpit --convert %s FOLDER\n",
+                     qPrintable(args[0]), qPrintable(args[0]));
+        return 1;
+    }
 
     const auto named = [&](const QString &path) {
         return parser.isSet(folderLink)
@@ -92,7 +108,7 @@ int main(int argc, char *argv[])
                    : QFileInfo(path).absoluteFilePath();
     };
     QStringList pictures;
-    for (const QString &picture : folder.pictureFiles())
+    for (const QString &picture : pictureFiles)
         pictures.append(named(picture));
     QStringList inputs;
     for (const QString &input : inputsOf(folder))

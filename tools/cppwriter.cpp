@@ -61,6 +61,7 @@ QByteArray CppWriter::write(const Test &test, const QString &resourceName)
         out += "        " + literal(question.correctText) + ",\n";
         out += "        " + list(question.explanation, "        ") + ",\n";
         out += "        " + literal(resourcePath(question.picture)) + ",\n";
+        out += QByteArray("        ") + (question.keepsOrder ? "true" : "false") + ",\n";
         out += "    });\n";
     }
     out += "    test.settings = Settings(" + list(test.settings.rows(), "    ") + ");\n";

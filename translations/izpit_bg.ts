@@ -2,11 +2,92 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="bg_BG">
 <context>
-    <name>CommandLine</name>
+    <name>AikenReader</name>
     <message>
-        <source>A test with one right answer. Without FOLDER it shows the built-in test.</source>
-        <translation>Тест с един верен отговор. Без ПАПКА показва вградения тест.</translation>
+        <source>no question text: a question starts with its text, on the line before its choices</source>
+        <translation>няма текст на въпроса: въпросът започва с текста си, на реда преди отговорите</translation>
     </message>
+    <message>
+        <source>no ANSWER: line: the choices are followed by ANSWER: and the letter of the correct choice</source>
+        <translation>няма ред ANSWER:: след отговорите стои ANSWER: и буквата на верния отговор</translation>
+    </message>
+    <message>
+        <source>no choices: each choice stands on a line of its own, as A) or A. and its text</source>
+        <translation>няма отговори: всеки отговор стои на отделен ред, като A) или A. и текста му</translation>
+    </message>
+    <message>
+        <source>a second choice %1: each choice has a letter of its own</source>
+        <translation>втори отговор %1: всеки отговор има своя буква</translation>
+    </message>
+    <message>
+        <source>an empty choice</source>
+        <translation>празен отговор</translation>
+    </message>
+    <message>
+        <source>ANSWER: names no letter</source>
+        <translation>ANSWER: не посочва буква</translation>
+    </message>
+    <message>
+        <source>ANSWER: %1 names no choice of this question</source>
+        <translation>ANSWER: %1 не посочва отговор на този въпрос</translation>
+    </message>
+    <message>
+        <source>the question has no text</source>
+        <translation>въпросът няма текст</translation>
+    </message>
+</context>
+<context>
+    <name>BankQuestion</name>
+    <message>
+        <source>Answer “%1”: %2</source>
+        <translation>Отговор „%1“: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n choice(s): a question has %1 to %2 choices</source>
+        <translation>
+            <numerusform>%n отговор: въпросът има от %1 до %2 отговора</numerusform>
+            <numerusform>%n отговора: въпросът има от %1 до %2 отговора</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a wrong choice with the text of the correct choice: the learner cannot tell them apart, and the program would count it as right</source>
+        <translation>грешен отговор с текста на верния: ученикът не може да ги различи, а програмата би го приела за верен</translation>
+    </message>
+    <message>
+        <source>a wrong choice with the same text as another, on line %1: the learner sees it twice</source>
+        <translation>грешен отговор със същия текст като друг, на ред %1: ученикът го вижда два пъти</translation>
+    </message>
+    <message>
+        <source>%1, which izpit cannot play: it is left out, and the test runs with the other questions</source>
+        <translation>%1, какъвто изпит не може да зададе: пропуска се и тестът върви с останалите въпроси</translation>
+    </message>
+    <message>
+        <source>more than %1 questions: a question file holds at most %1</source>
+        <translation>повече от %1 въпроса: файлът с въпроси събира най-много %1</translation>
+    </message>
+    <message>
+        <source>a numerical question</source>
+        <translation>въпрос с числов отговор</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>Вярно</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Невярно</translation>
+    </message>
+    <message>
+        <source>a matching question</source>
+        <translation>въпрос за съпоставяне</translation>
+    </message>
+    <message>
+        <source>a multiple-answer question</source>
+        <translation>въпрос с няколко верни отговора</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
     <message>
         <source>Shows this help.</source>
         <translation>Показва тази помощ.</translation>
@@ -16,42 +97,70 @@
         <translation>Показва версията.</translation>
     </message>
     <message>
-        <source>Checks the test in FOLDER without opening it: every error and every warning comes out as “file:line: message”; the exit code is 0 when the test can run, and 1 when it cannot.</source>
-        <translation>Проверява теста в ПАПКА, без да го отваря: всяка грешка и всяко предупреждение излизат като „файл:ред: съобщение“; изходният код е 0, когато тестът може да се проведе, и 1, когато не може.</translation>
+        <source>A test with one right answer. Without TEST it shows the built-in test.</source>
+        <translation>Тест с един верен отговор. Без ТЕСТ показва вградения тест.</translation>
     </message>
     <message>
-        <source>FOLDER</source>
-        <translation>ПАПКА</translation>
+        <source>Checks TEST without opening it: every error and every warning comes out as “file:line: message”; the exit code is 0 when the test can run, and 1 when it cannot.</source>
+        <translation>Проверява ТЕСТ, без да го отваря: всяка грешка и всяко предупреждение излизат като „файл:ред: съобщение“; изходният код е 0, когато тестът може да се проведе, и 1, когато не може.</translation>
     </message>
     <message>
-        <source>A folder with a test (questions.gift, settings.txt, pictures/) or the file questions.gift in it.</source>
-        <translation>Папка с тест (questions.gift, settings.txt, pictures/) или файлът questions.gift в нея.</translation>
+        <source>Writes TEST as the test folder FOLDER (questions.gift, settings.txt, pictures/), for a text editor to go on with.</source>
+        <translation>Записва ТЕСТ като папка с тест ПАПКА (questions.gift, settings.txt, pictures/), която може да се редактира с текстов редактор.</translation>
     </message>
     <message>
-        <source>[FOLDER]</source>
-        <translation>[ПАПКА]</translation>
+        <source>How many questions each run draws from a question bank (%1 to %2; without the option: %3, when the bank has more questions than one run holds).</source>
+        <translation>Колко въпроса да изтегля всяко пускане от банка с въпроси (от %1 до %2; без опцията: %3, когато банката има повече въпроси, отколкото събира едно пускане).</translation>
+    </message>
+    <message>
+        <source>TEST</source>
+        <translation>ТЕСТ</translation>
+    </message>
+    <message>
+        <source>A folder with a test (questions.gift, settings.txt, pictures/), the file questions.gift in it, or a file of questions: GIFT, Moodle XML or Aiken.</source>
+        <translation>Папка с тест (questions.gift, settings.txt, pictures/), файлът questions.gift в нея или файл с въпроси: GIFT, Moodle XML или Aiken.</translation>
+    </message>
+    <message>
+        <source>[TEST]</source>
+        <translation>[ТЕСТ]</translation>
+    </message>
+    <message>
+        <source>--convert wants a test and the folder to write it to.</source>
+        <translation>--convert иска тест и папката, в която да го запише.</translation>
     </message>
     <message numerus="yes">
-        <source>%n folders given; only one is opened.</source>
+        <source>%n tests given; only one is opened.</source>
         <translation>
-            <numerusform>Дадена е %n папка; отваря се само една.</numerusform>
-            <numerusform>Дадени са %n папки; отваря се само една.</numerusform>
+            <numerusform>Даден е %n тест; отваря се само един.</numerusform>
+            <numerusform>Дадени са %n теста; отваря се само един.</numerusform>
         </translation>
     </message>
     <message>
-        <source>--check wants the folder to check.</source>
-        <translation>--check иска папката, която да провери.</translation>
+        <source>--check wants the test to check.</source>
+        <translation>--check иска теста, който да провери.</translation>
+    </message>
+    <message>
+        <source>--questions wants a number from %1 to %2, not “%3”.</source>
+        <translation>--questions иска брой от %1 до %2, а не „%3“.</translation>
+    </message>
+    <message>
+        <source>Asks the learner&apos;s name before the test and, once it is graded, appends the result to FILE, a CSV table a teacher collects from a class. With --check, tells whether FILE can be written.</source>
+        <translation>Пита за името на ученика преди теста и след оценяването добавя резултата към ФАЙЛ – CSV таблица, която учителят събира от класа. С --check казва дали във ФАЙЛ може да се записва.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ФАЙЛ</translation>
+    </message>
+    <message>
+        <source>--results needs the file to append the results to.</source>
+        <translation>--results иска файла, към който да се добавят резултатите.</translation>
     </message>
 </context>
 <context>
     <name>ContentFolder</name>
     <message>
-        <source>no such test folder</source>
-        <translation>няма такава папка с тест</translation>
-    </message>
-    <message>
-        <source>not a test folder: give the folder, or the questions.gift inside it</source>
-        <translation>това не е папка с тест: посочете папката или файла questions.gift в нея</translation>
+        <source>the file is larger than the limit of %1 bytes</source>
+        <translation>файлът е по-голям от границата от %1 байта</translation>
     </message>
     <message>
         <source>the text is not valid UTF-8</source>
@@ -78,20 +187,6 @@
             <numerusform>при провеждане тестът има %n въпроса; нужни са поне %1</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>a run of this test has %n question(s), the control question included; it holds at most %1</source>
-        <translation>
-            <numerusform>при провеждане тестът има %n въпрос заедно с контролния; може да има най-много %1</numerusform>
-            <numerusform>при провеждане тестът има %n въпроса заедно с контролния; може да има най-много %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>a run of this test has %n question(s); it holds at most %1</source>
-        <translation>
-            <numerusform>при провеждане тестът има %n въпрос; може да има най-много %1</numerusform>
-            <numerusform>при провеждане тестът има %n въпроса; може да има най-много %1</numerusform>
-        </translation>
-    </message>
     <message>
         <source>not a folder: pictures holds the question pictures</source>
         <translation>не е папка: в pictures стоят картините на въпросите</translation>
@@ -115,10 +210,6 @@
     <message>
         <source>a folder among the pictures: it is not read; a question&apos;s picture stands in pictures itself</source>
         <translation>папка сред картините: не се чете; картината на въпроса стои направо в pictures</translation>
-    </message>
-    <message>
-        <source>not a question picture, and not read: a picture is a JPEG named by its question&apos;s number counted from 1, as in 03.jpg</source>
-        <translation>не е картина на въпрос и не се чете: картината е JPEG с името на номера на своя въпрос, броено от 1, например 03.jpg</translation>
     </message>
     <message>
         <source>no test folder was given: the path is empty</source>
@@ -170,6 +261,46 @@
         <source>the explanations are on, but the review has no Next and Back of its own (only 1 at the end of this row gives them): the learner can read the review of the first question only; end the row in 1</source>
         <translation>обясненията са включени, но прегледът няма свои бутони „Напред“ и „Назад“ (дава ги само 1 в края на този ред): ученикът може да прочете прегледа само на първия въпрос; завършете реда с 1</translation>
     </message>
+    <message>
+        <source>no such test folder or question file</source>
+        <translation>няма такава папка с тест или файл с въпроси</translation>
+    </message>
+    <message>
+        <source>neither a test folder nor a question file: give a folder, or a file of questions</source>
+        <translation>нито папка с тест, нито файл с въпроси: посочете папка или файл с въпроси</translation>
+    </message>
+    <message>
+        <source>Settings - the last digit</source>
+        <translation>Настройки - последната цифра</translation>
+    </message>
+    <message>
+        <source>Phrase mode</source>
+        <translation>ЧЕО - фраза от 2 части</translation>
+    </message>
+    <message>
+        <source>Consistency check</source>
+        <translation>Проверка за Тото</translation>
+    </message>
+    <message>
+        <source>Explanations in the review</source>
+        <translation>Дава описание</translation>
+    </message>
+    <message>
+        <source>Next and Back in the review</source>
+        <translation>Дава обяснения</translation>
+    </message>
+    <message>
+        <source>not a question picture, and not read: a picture is a JPEG or a PNG named by its question&apos;s number counted from 1, as in 03.jpg</source>
+        <translation>не е картина на въпрос и не се чете: картината е JPEG или PNG с името на номера на въпроса, броено от 1, например 03.jpg</translation>
+    </message>
+    <message>
+        <source>the picture is larger than the limit of %1 bytes</source>
+        <translation>картината е по-голяма от границата от %1 байта</translation>
+    </message>
+    <message>
+        <source>the pictures of the file hold more than %1 pixels together, the most that %2 pictures of %3x%3 pixels hold</source>
+        <translation>картините във файла имат заедно повече от %1 пиксела, колкото най-много имат %2 картини от %3x%3 пиксела</translation>
+    </message>
 </context>
 <context>
     <name>Diagnostic</name>
@@ -179,18 +310,41 @@
     </message>
 </context>
 <context>
-    <name>GiftReader</name>
+    <name>FolderWriter</name>
     <message>
-        <source>no answer block { ... }: only multiple-choice questions are supported</source>
-        <translation>няма блок с отговори { ... }: поддържат се само въпроси с избор на отговор</translation>
+        <source>cannot write %1: %2</source>
+        <translation>%1 не може да се запише: %2</translation>
     </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>папката %1 не може да се създаде</translation>
+    </message>
+    <message>
+        <source>%1 is there already: give a new folder, or an empty one</source>
+        <translation>%1 вече съществува: посочете нова папка или празна</translation>
+    </message>
+    <message>
+        <source>no such folder: %1</source>
+        <translation>няма такава папка: %1</translation>
+    </message>
+    <message>
+        <source>cannot write in %1: %2</source>
+        <translation>в %1 не може да се пише: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace the empty folder %1</source>
+        <translation>празната папка %1 не може да се замени</translation>
+    </message>
+    <message>
+        <source>cannot move the written folder to %1</source>
+        <translation>записаната папка не може да се премести в %1</translation>
+    </message>
+</context>
+<context>
+    <name>GiftReader</name>
     <message>
         <source>the answer block is not closed with }</source>
         <translation>блокът с отговори не е затворен с }</translation>
-    </message>
-    <message>
-        <source>text after the answer block: a blank line must separate two questions, and missing-word questions are not supported (mark the gap with _ in the question text)</source>
-        <translation>текст след блока с отговори: два въпроса се разделят с празен ред, а въпроси с липсваща дума не се поддържат (отбележете празното място с _ в текста на въпроса)</translation>
     </message>
     <message>
         <source>the question has no text</source>
@@ -201,47 +355,12 @@
         <translation>заглавието не е затворено с ::</translation>
     </message>
     <message>
-        <source>[%1] text is not supported: write the question as plain text</source>
-        <translation>текст [%1] не се поддържа: напишете въпроса като обикновен текст</translation>
-    </message>
-    <message>
         <source>no correct choice: mark the one correct choice with =</source>
         <translation>няма верен отговор: отбележете единствения верен отговор с =</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n choice(s): a question has %1 to %2 choices</source>
-        <translation>
-            <numerusform>%n отговор: въпросът има от %1 до %2 отговора</numerusform>
-            <numerusform>%n отговора: въпросът има от %1 до %2 отговора</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>an empty answer block makes an essay question; only multiple-choice questions are supported</source>
-        <translation>празен блок с отговори прави въпроса есе; поддържат се само въпроси с избор на отговор</translation>
-    </message>
-    <message>
-        <source>true/false questions are not supported; write the two choices with = and ~</source>
-        <translation>въпроси „вярно/невярно“ не се поддържат; напишете двата отговора с = и ~</translation>
-    </message>
-    <message>
-        <source>numerical questions are not supported; only multiple-choice questions are</source>
-        <translation>числови въпроси не се поддържат; поддържат се само въпроси с избор на отговор</translation>
     </message>
     <message>
         <source>a choice starts with = (correct) or ~ (wrong)</source>
         <translation>отговорът започва с = (верен) или ~ (грешен)</translation>
-    </message>
-    <message>
-        <source>matching questions are not supported; only multiple-choice questions are</source>
-        <translation>въпроси за съпоставяне не се поддържат; поддържат се само въпроси с избор на отговор</translation>
-    </message>
-    <message>
-        <source>weighted choices (%...%) are not supported: mark the one correct choice with =</source>
-        <translation>отговори с тегло (%...%) не се поддържат: отбележете единствения верен отговор с =</translation>
-    </message>
-    <message>
-        <source>feedback on a single choice (#) is not supported: write the explanation after ####</source>
-        <translation>коментар към отделен отговор (#) не се поддържа: напишете обяснението след ####</translation>
     </message>
     <message>
         <source>an empty choice</source>
@@ -252,12 +371,36 @@
         <translation>втори верен отговор (=): въпросът има точно един</translation>
     </message>
     <message>
-        <source>a wrong choice with the same text as another, on line %1: the learner sees it twice</source>
-        <translation>грешен отговор със същия текст като друг, на ред %1: ученикът го вижда два пъти</translation>
+        <source>a description without an answer block { ... }</source>
+        <translation>описание без блок с отговори { ... }</translation>
     </message>
     <message>
-        <source>a wrong choice (~) with the text of the correct choice: the learner cannot tell them apart, and the program would count it as right</source>
-        <translation>грешен отговор (~) с текста на верния: ученикът не може да ги различи, а програмата би го приела за верен</translation>
+        <source>a second answer block: a blank line must separate two questions</source>
+        <translation>втори блок с отговори: два въпроса се разделят с празен ред</translation>
+    </message>
+    <message>
+        <source>the question shows a picture that GIFT does not carry: it is shown without it; Moodle XML carries the pictures</source>
+        <translation>въпросът показва картина, която GIFT не пренася: показва се без нея; Moodle XML пренася картините</translation>
+    </message>
+    <message>
+        <source>an essay question (an empty answer block)</source>
+        <translation>въпрос за есе (празен блок с отговори)</translation>
+    </message>
+    <message>
+        <source>a weight is written as a percentage between two %, as in ~%50%</source>
+        <translation>тежестта се пише като процент между два знака %, например ~%50%</translation>
+    </message>
+    <message>
+        <source>a short-answer question (every answer marked =)</source>
+        <translation>въпрос с кратък отговор (всички отговори са с =)</translation>
+    </message>
+    <message>
+        <source>a question with partly right choices (~%50%)</source>
+        <translation>въпрос с частично верни отговори (~%50%)</translation>
+    </message>
+    <message>
+        <source>a question with a picture for a choice</source>
+        <translation>въпрос с картина вместо отговор</translation>
     </message>
 </context>
 <context>
@@ -318,6 +461,10 @@
         <source>The program is closed with the “Exit” command of the menu; before grading it asks first, as the answers would be lost.</source>
         <translation>Програмата се затваря с командата „Изход“ от менюто; преди оценяването тя първо пита, защото отговорите биха се загубили.</translation>
     </message>
+    <message>
+        <source>After grading, Ctrl+S saves the review – every question with its answers and marks – as a PDF file, and Ctrl+P prints it.</source>
+        <translation>След оценяването Ctrl+S запазва прегледа – всеки въпрос с отговорите и отбелязванията – като PDF файл, а Ctrl+P го отпечатва.</translation>
+    </message>
 </context>
 <context>
     <name>InputFolder</name>
@@ -363,18 +510,139 @@
     </message>
 </context>
 <context>
-    <name>PictureCheck</name>
+    <name>KeepReview</name>
     <message>
-        <source>not a readable JPEG picture</source>
-        <translation>не е четима JPEG картина</translation>
+        <source>Save the review as PDF</source>
+        <translation>Запазване на прегледа като PDF</translation>
     </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF файлове (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The review was not saved</source>
+        <translation>Прегледът не е запазен</translation>
+    </message>
+    <message>
+        <source>The review could not be saved as “%1”: %2</source>
+        <translation>Прегледът не може да се запази като „%1“: %2</translation>
+    </message>
+    <message>
+        <source>Print the review</source>
+        <translation>Отпечатване на прегледа</translation>
+    </message>
+</context>
+<context>
+    <name>MoodleXmlReader</name>
+    <message>
+        <source>a short-answer question</source>
+        <translation>въпрос с кратък отговор</translation>
+    </message>
+    <message>
+        <source>an essay question</source>
+        <translation>въпрос за есе</translation>
+    </message>
+    <message>
+        <source>a description</source>
+        <translation>описание</translation>
+    </message>
+    <message>
+        <source>a cloze question (embedded answers)</source>
+        <translation>въпрос с вградени отговори (cloze)</translation>
+    </message>
+    <message>
+        <source>a question of type &quot;%1&quot;</source>
+        <translation>въпрос от вида „%1“</translation>
+    </message>
+    <message>
+        <source>not a Moodle XML quiz: the file holds &lt;%1&gt;, not &lt;quiz&gt;</source>
+        <translation>не е Moodle XML с въпроси: файлът съдържа &lt;%1&gt;, а не &lt;quiz&gt;</translation>
+    </message>
+    <message>
+        <source>not well-formed XML: %1</source>
+        <translation>неправилен XML: %1</translation>
+    </message>
+    <message>
+        <source>a document type declaration (&lt;!DOCTYPE ...&gt;): a question file has none, and it is not read</source>
+        <translation>декларация на типа на документа (&lt;!DOCTYPE ...&gt;): файлът с въпроси няма такава и не се чете</translation>
+    </message>
+    <message>
+        <source>no &lt;quiz&gt; element: the file holds no questions</source>
+        <translation>няма елемент &lt;quiz&gt;: файлът не съдържа въпроси</translation>
+    </message>
+    <message>
+        <source>the question has no text</source>
+        <translation>въпросът няма текст</translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; is neither a JPEG nor a PNG: the question is shown without it</source>
+        <translation>картината „%1“ не е нито JPEG, нито PNG: въпросът се показва без нея</translation>
+    </message>
+    <message>
+        <source>the question shows the picture &quot;%1&quot;, which the file does not hold: the question is shown without it</source>
+        <translation>въпросът показва картината „%1“, която я няма във файла: въпросът се показва без нея</translation>
+    </message>
+    <message>
+        <source>the question shows %1 pictures; the window shows only the first, &quot;%2&quot;</source>
+        <translation>въпросът показва %1 картини; прозорецът показва само първата, „%2“</translation>
+    </message>
+    <message>
+        <source>the file &quot;%1&quot; is not valid base64</source>
+        <translation>файлът „%1“ не е валиден base64</translation>
+    </message>
+    <message>
+        <source>the fraction &quot;%1&quot; is not a number</source>
+        <translation>оценката „%1“ не е число</translation>
+    </message>
+    <message>
+        <source>a second answer with fraction 100: a question has exactly one correct answer</source>
+        <translation>втори отговор с оценка 100: въпросът има точно един верен отговор</translation>
+    </message>
+    <message>
+        <source>a question with partly right answers</source>
+        <translation>въпрос с частично верни отговори</translation>
+    </message>
+    <message>
+        <source>no correct answer: the correct answer has fraction=&quot;100&quot;</source>
+        <translation>няма верен отговор: верният отговор е с fraction=&quot;100&quot;</translation>
+    </message>
+    <message>
+        <source>a true/false answer is true or false, not &quot;%1&quot;</source>
+        <translation>отговорът на въпрос „вярно/невярно“ е true или false, а не „%1“</translation>
+    </message>
+    <message>
+        <source>a question with a picture for an answer</source>
+        <translation>въпрос с картина вместо отговор</translation>
+    </message>
+    <message>
+        <source>an empty answer</source>
+        <translation>празен отговор</translation>
+    </message>
+</context>
+<context>
+    <name>NameDialog</name>
+    <message>
+        <source>Your name</source>
+        <translation>Вашето име</translation>
+    </message>
+    <message>
+        <source>Write your name. It goes with your result to your teacher.</source>
+        <translation>Напишете името си. То ще стигне до учителя заедно с резултата ви.</translation>
+    </message>
+    <message>
+        <source>Start the test</source>
+        <translation>Към теста</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+</context>
+<context>
+    <name>PictureCheck</name>
     <message>
         <source>%1x%2 pixels: the picture is too large; the limit is %3x%3 pixels</source>
         <translation>%1x%2 пиксела: картината е твърде голяма; границата е %3x%3 пиксела</translation>
-    </message>
-    <message>
-        <source>the picture is cut short: its JPEG data ends before the end of the picture</source>
-        <translation>картината е отрязана: данните на JPEG свършват преди края на картината</translation>
     </message>
     <message numerus="yes">
         <source>%n scan(s): a JPEG picture is decoded scan by scan, and one with more than %1 takes too long to decode; save it again as an ordinary JPEG</source>
@@ -398,6 +666,18 @@
         <source>%1x%2 pixels: larger than the picture box of %3x%4, so the picture is shown reduced to %5x%6; draw it at the box&apos;s size to show it sharp</source>
         <translation>%1x%2 пиксела: по-голяма от полето за картина %3x%4, затова картината се показва намалена до %5x%6; начертайте я в размера на полето, за да е ясна</translation>
     </message>
+    <message>
+        <source>not a readable JPEG or PNG picture</source>
+        <translation>не е четима картина JPEG или PNG</translation>
+    </message>
+    <message>
+        <source>not a readable %1 picture</source>
+        <translation>не е четима картина %1</translation>
+    </message>
+    <message>
+        <source>the picture is cut short: its %1 data ends before the end of the picture</source>
+        <translation>картината е отрязана: данните ѝ %1 свършват преди края на картината</translation>
+    </message>
 </context>
 <context>
     <name>RefusalBox</name>
@@ -418,7 +698,174 @@
     </message>
 </context>
 <context>
-    <name>TestWindow</name>
+    <name>ResultsFailureBox</name>
+    <message>
+        <source>The result was not saved</source>
+        <translation>Резултатът не е записан</translation>
+    </message>
+    <message>
+        <source>Your result was not saved in the results file.
+
+%1
+
+Try again, or save it in another file and tell your teacher where.</source>
+        <translation>Резултатът ви не е записан във файла с резултатите.
+
+%1
+
+Опитайте отново или го запишете в друг файл и кажете на учителя къде.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Опитай отново</translation>
+    </message>
+    <message>
+        <source>Save elsewhere…</source>
+        <translation>Запиши другаде…</translation>
+    </message>
+    <message>
+        <source>Do not save</source>
+        <translation>Не записвай</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFile</name>
+    <message>
+        <source>The folder “%1” does not exist.</source>
+        <translation>Папката „%1“ не съществува.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write to “%1”.</source>
+        <translation>Нямате право да записвате в „%1“.</translation>
+    </message>
+    <message>
+        <source>The disk that holds “%1” is full.</source>
+        <translation>Дискът, на който е „%1“, е пълен.</translation>
+    </message>
+    <message>
+        <source>Another program has been writing to “%1” for too long.</source>
+        <translation>Друга програма записва в „%1“ твърде дълго.</translation>
+    </message>
+    <message>
+        <source>Cannot write to “%1”: %2.</source>
+        <translation>Не може да се запише в „%1“: %2.</translation>
+    </message>
+    <message>
+        <source>the lock file cannot be made</source>
+        <translation>заключващият файл не може да се създаде</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsRecord</name>
+    <message>
+        <source>Date and time</source>
+        <translation>Дата и час</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Име</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Тест</translation>
+    </message>
+    <message>
+        <source>Test file</source>
+        <translation>Файл на теста</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Верни</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Въпроси</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Процент</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Question %1</source>
+        <translation>Въпрос %1</translation>
+    </message>
+    <message>
+        <source>Control question</source>
+        <translation>Контролен въпрос</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsSaver</name>
+    <message>
+        <source>Save the result in another file</source>
+        <translation>Запис на резултата в друг файл</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV файлове (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDocument</name>
+    <message>
+        <source>Date and time:</source>
+        <translation>Дата и час:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Име:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Резултат:</translation>
+    </message>
+    <message>
+        <source>Consistency check:</source>
+        <translation>Проверка:</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>верен</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>грешен</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>без отговор</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Въпрос %1 от %2</translation>
+    </message>
+    <message>
+        <source>chosen, right</source>
+        <translation>избран, верен</translation>
+    </message>
+    <message>
+        <source>chosen, wrong</source>
+        <translation>избран, грешен</translation>
+    </message>
+    <message>
+        <source>No answer given!</source>
+        <translation>Няма въведен отговор!</translation>
+    </message>
+    <message>
+        <source>Explanation:</source>
+        <translation>Обяснение:</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Преглед</translation>
+    </message>
+</context>
+<context>
+    <name>TestRun</name>
     <message>
         <source>Check - yes</source>
         <translation>Проверка - Да</translation>
@@ -431,6 +878,9 @@
         <source>Partly!</source>
         <translation>Частично!</translation>
     </message>
+</context>
+<context>
+    <name>TestWindow</name>
     <message>
         <source>%1 - Izpit: a test with one right answer</source>
         <translation>%1 - Изпит: тест с един верен отговор</translation>
@@ -606,12 +1056,34 @@
         <source>Chosen answer %1: %2</source>
         <translation>Избран отговор %1: %2</translation>
     </message>
+    <message>
+        <source>Review: Ctrl+S saves it as a PDF file, Ctrl+P prints it.</source>
+        <translation>Преглед: Ctrl+S го запазва като PDF файл, Ctrl+P го отпечатва.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>See %1 --help.</source>
         <translation>Вижте %1 --help.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) written to %1.</source>
+        <translation>
+            <numerusform>Записан е %n въпрос в %1.</numerusform>
+            <numerusform>Записани са %n въпроса в %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Each run asks %n question(s) drawn from them afresh.</source>
+        <translation>
+            <numerusform>Всяко пускане задава %n въпрос, изтеглен наново от тях.</numerusform>
+            <numerusform>Всяко пускане задава %n въпроса, изтеглени наново от тях.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>results can be written here</source>
+        <translation>тук могат да се записват резултати</translation>
     </message>
 </context>
 </TS>

@@ -48,6 +48,8 @@ QString helpText(const HelpTopics &topics)
     paragraphs << HelpText::tr("Ctrl+Plus and Ctrl+Minus make the window and everything in it "
                                "larger and smaller, up to twice its size, and Ctrl+0 brings back "
                                "its usual size.");
+    paragraphs << HelpText::tr("After grading, Ctrl+S saves the review – every question with its "
+                               "answers and marks – as a PDF file, and Ctrl+P prints it.");
     paragraphs << HelpText::tr(
         "After grading the button of the chosen answer is green if the answer is right, and red "
         "if it is wrong – the button of the right answer is then green. When the question has "

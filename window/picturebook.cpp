@@ -26,6 +26,7 @@ QPixmap PictureBook::picture(const QString &name)
         return *found;
     QByteArray data;
     if (m_embedded) {
+        // A JPEG or a PNG, as the build embedded it.
         QFile resource(name);
         if (resource.open(QIODevice::ReadOnly))
             data = resource.readAll();

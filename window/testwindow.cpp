@@ -4,10 +4,12 @@
 #include "colours.h"
 #include "groupframe.h"
 #include "helptext.h"
+#include "keepreview.h"
 #include "layout.h"
 #include "ovalbar.h"
 #include "phrase.h"
 #include "picturebox.h"
+#include "reviewdocument.h"
 #include "textbox.h"
 #include "twips.h"
 #include "zoomstyle.h"
@@ -24,6 +26,8 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -65,19 +69,6 @@ TextBox *textBox(QWidget *parent, Place name, const QString &text)
 OvalBar *ovalBar(QWidget *parent, Place name, quint32 first, quint32 second)
 {
     return place(new OvalBar(fromBgr(first), fromBgr(second), parent), name);
-}
-
-QString verdictCaption(TestRun::Consistency consistency)
-{
-    switch (consistency) {
-    case TestRun::Consistency::Alike:
-        return TestWindow::tr("Check - yes");
-    case TestRun::Consistency::Different:
-        return TestWindow::tr("Probably!");
-    case TestRun::Consistency::Partial:
-        break;
-    }
-    return TestWindow::tr("Partly!");
 }
 
 } // namespace
@@ -294,6 +285,14 @@ void TestWindow::createKeys()
         press->setContext(Qt::WidgetShortcut);
         connect(press, &QShortcut::activated, button, &QAbstractButton::click);
     }
+    // The review is kept once there is one, by the keys the help names
+    // whatever the desktop's own keys for saving and printing.
+    m_saveKey = new QShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_S), this, this,
+                              &TestWindow::saveReview);
+    m_printKey = new QShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_P), this, this,
+                               &TestWindow::printReview);
+    m_saveKey->setEnabled(false);
+    m_printKey->setEnabled(false);
 }
 
 // Ctrl+Plus (or Ctrl+=, for the keyboards that need Shift for the plus),
@@ -392,8 +391,21 @@ void TestWindow::grade()
     if (unanswered > 0 &&
         !m_confirmation(this, tr("%n question(s) have no answer. Grade?", nullptr, unanswered)))
         return;
+    const TestRun::Score score = m_run.grade();
+    m_scoreLabel->setText(m_scoreLabel->text() + TestRun::scoreText(score));
+    showConsistencyVerdict(m_run.consistency());
+    // The score can be read again with the keyboard, and it names the keys
+    // that keep the review.
+    m_scoreLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_scoreLabel->setFocusPolicy(Qt::StrongFocus);
+    m_scoreLabel->setAccessibleName(gradeSentence() + u' ' +
+                                    tr("Review: Ctrl+S saves it as a PDF file, Ctrl+P prints it."));
+    // A focus that grading takes away goes to the score. Grading changes more
+    // controls at once than a screen reader keeps up with, and it then skips
+    // an announcement, but never the new focus.
+    const bool focusOnScore =
+        keepFocusFrom({m_gradeButton, m_nextButton, m_backButton, m_optionFrame}, m_scoreLabel);
     const bool navigation = m_run.settings().reviewNavigation();
-    keepFocusFrom({m_gradeButton, m_nextButton, m_backButton, m_optionFrame});
     m_gradeButton->setEnabled(false);
     m_nextButton->hide();
     m_backButton->hide();
@@ -403,15 +415,12 @@ void TestWindow::grade()
         option->setEnabled(false);
         setBackColour(option, Colour::LightBlue);
     }
-    const TestRun::Score score = m_run.grade();
-    m_scoreLabel->setText(m_scoreLabel->text() +
-                          u"%1/%2 = %3%"_s.arg(score.right).arg(score.total).arg(score.percent));
-    showConsistencyVerdict(m_run.consistency());
-    // The score can be read again, with the keyboard.
-    m_scoreLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_scoreLabel->setFocusPolicy(Qt::StrongFocus);
     showReviewSlot();
-    m_announcer->announce(gradeSentence());
+    m_saveKey->setEnabled(true);
+    m_printKey->setEnabled(true);
+    m_announcer->announce(focusOnScore ? slotSentence()
+                                       : m_scoreLabel->accessibleName() + u' ' + slotSentence());
+    emit graded();
 }
 
 void TestWindow::reviewNext()
@@ -440,7 +449,7 @@ void TestWindow::exitProgram()
 // answer, only when the learner says so.
 bool TestWindow::mayEnd()
 {
-    if (graded() || m_run.answeredCount() == 0)
+    if (isGraded() || m_run.answeredCount() == 0)
         return true;
     return m_confirmation(this, tr("The answers will be lost. Exit?"));
 }
@@ -471,6 +480,17 @@ bool TestWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress)
         restoreHelp();
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TestWindow::saveReview()
+{
+    KeepReview::save(this, ReviewDocument(m_run, m_pictures, m_learner, font()),
+                     m_run.gradedAt().date());
+}
+
+void TestWindow::printReview()
+{
+    KeepReview::print(this, ReviewDocument(m_run, m_pictures, m_learner, font()));
 }
 
 // The window has no close button; a close request from the desktop (Alt+F4)
@@ -560,7 +580,7 @@ void TestWindow::showChoices()
         m_optionButtons[i]->setGeometry(m_zoom.scaled(placeOf(optionButton(i), row)));
         const bool shown = i < count;
         if (!shown)
-            keepFocusFrom({m_answerBoxes[i], m_optionButtons[i]});
+            keepFocusFrom({m_answerBoxes[i], m_optionButtons[i]}, m_questionBox);
         m_answerBoxes[i]->setVisible(shown);
         m_optionButtons[i]->setVisible(shown);
         if (shown) {
@@ -630,7 +650,7 @@ void TestWindow::showPhrase()
 
 void TestWindow::showConsistencyVerdict(TestRun::Consistency consistency)
 {
-    m_verdictLabel->setText(verdictCaption(consistency));
+    m_verdictLabel->setText(TestRun::consistencyCaption(consistency));
     m_verdictLabel->setVisible(m_run.settings().showsConsistencyVerdict());
 }
 
@@ -682,19 +702,21 @@ void TestWindow::nameReviewAnswers(const Slot &slot)
     }
 }
 
-// A focus that would vanish with `controls` goes to the question box, not to
-// whatever follows them in the tab order.
-void TestWindow::keepFocusFrom(std::initializer_list<QWidget *> controls)
+// A focus that would vanish with `controls` goes to `to`, not to whatever
+// follows them in the tab order. Tells whether it went.
+bool TestWindow::keepFocusFrom(std::initializer_list<QWidget *> controls, QWidget *to)
 {
     QWidget *focus = focusWidget();
-    for (QWidget *control : controls) {
-        if (focus && (focus == control || control->isAncestorOf(focus)))
-            return m_questionBox->setFocus(Qt::OtherFocusReason);
-    }
+    const bool vanishes = focus && std::ranges::any_of(controls, [focus](QWidget *control) {
+                              return focus == control || control->isAncestorOf(focus);
+                          });
+    if (vanishes)
+        to->setFocus(Qt::OtherFocusReason);
+    return vanishes;
 }
 
 // The mode shows in the controls alone: grading disables Grade for good.
-bool TestWindow::graded() const
+bool TestWindow::isGraded() const
 {
     return !m_gradeButton->isEnabled();
 }
@@ -710,11 +732,11 @@ QString TestWindow::slotSentence() const
     case Verdict::None:
         return tr("Question %1 of %2, not answered: %3").arg(number, count, question);
     case Verdict::Right:
-        if (graded())
+        if (isGraded())
             return tr("Question %1 of %2, right answer: %3").arg(number, count, question);
         break;
     case Verdict::Wrong:
-        if (graded())
+        if (isGraded())
             return tr("Question %1 of %2, wrong answer: %3").arg(number, count, question);
         break;
     }
@@ -723,6 +745,7 @@ QString TestWindow::slotSentence() const
 
 // The score, the consistency verdict where the test shows it, and the slot the
 // review starts on.
+// The score and, when shown, the consistency verdict, as sentences.
 QString TestWindow::gradeSentence() const
 {
     QStringList sentences = {m_scoreLabel->text()};
@@ -732,7 +755,7 @@ QString TestWindow::gradeSentence() const
         if (!sentence.endsWith(u'!'))
             sentence += u'.';
     }
-    return sentences.join(u' ') + u' ' + slotSentence();
+    return sentences.join(u' ');
 }
 
 void TestWindow::announceChoice(int option)

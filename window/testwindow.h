@@ -19,6 +19,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QShortcut;
 class TextBox;
 class ZoomStyle;
 
@@ -49,6 +50,10 @@ class ZoomStyle;
 // The window is laid out at its designed size or at a zoom of it (setZoom);
 // the displays place what they draw relative to the controls, whatever the
 // zoom.
+//
+// After grading, Ctrl+S and Ctrl+P keep the review: a ReviewDocument built from
+// the run, saved as PDF or printed (KeepReview). A results file is kept by a
+// ResultsSaver that listens for `graded`.
 class TestWindow : public QMainWindow
 {
     Q_OBJECT
@@ -58,6 +63,10 @@ public:
                QWidget *parent = nullptr);
 
     const TestRun &run() const { return m_run; }
+    // The learner's name, given when a teacher collects the results; it heads
+    // the kept review.
+    const QString &learnerName() const { return m_learner; }
+    void setLearnerName(const QString &name) { m_learner = name; }
 
     // How the window asks before it throws recorded answers away; in a
     // message box unless told otherwise.
@@ -66,6 +75,10 @@ public:
     Zoom zoom() const { return m_zoom; }
     // Lays the window out at `zoom` and centres it on its screen.
     void setZoom(Zoom zoom);
+
+signals:
+    // The test has been graded and the review is on screen.
+    void graded();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -96,6 +109,8 @@ private:
     bool mayEnd();
     void showAuthor();
     void restoreHelp();
+    void saveReview();
+    void printReview();
 
     // Displays.
     void showSlot();
@@ -111,10 +126,10 @@ private:
     void markOption(int option, quint32 colour);
     void nameReviewAnswers(const Slot &slot);
     void drawBars();
-    void keepFocusFrom(std::initializer_list<QWidget *> controls);
+    bool keepFocusFrom(std::initializer_list<QWidget *> controls, QWidget *to);
     void centreOnScreen();
     QSize freeArea() const;
-    bool graded() const;
+    bool isGraded() const;
 
     // What the announcer says.
     QString slotSentence() const;
@@ -128,6 +143,7 @@ private:
     QSize m_designedSize; // of the whole window, menu bar included
     // What the help box showed before the author line covered it.
     std::optional<QString> m_helpUnderAuthor;
+    QString m_learner;
 
     QPushButton *m_nextButton = nullptr;
     QPushButton *m_backButton = nullptr;
@@ -154,4 +170,6 @@ private:
     ZoomStyle *m_style = nullptr;
     QAction *m_exitAction = nullptr;
     QAction *m_authorAction = nullptr;
+    QShortcut *m_saveKey = nullptr;  // the review's, on only after grading
+    QShortcut *m_printKey = nullptr; // likewise
 };

@@ -1,0 +1,423 @@
+#include "csv.h"
+#include "files.h"
+#include "fixture.h"
+#include "resultsfile.h"
+#include "resultsrecord.h"
+#include "testrun.h"
+
+#include <QLockFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <ctime>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// With the control question: slots 0..3 hold the questions 3 (the control
+// question), 2, 1, 0, and question 1 shows its choices in the order 1, 2, 4, 3.
+// Without it: slots 0..2 hold the questions 2, 1, 0, and question 1 shows 1, 3, 2.
+// The first choice of every question is the correct one.
+const QList<double> Arrangement = {0.1, 0, 0.001, 0, 0};
+
+Test smallTest(QChar control = u'1', const QString &title = u"Малък тест"_s)
+{
+    Test test = numbered(3, switches(u'0', control));
+    QStringList rows = test.settings.rows();
+    rows[3] = title;
+    test.settings = Settings(rows);
+    return test;
+}
+
+// Chooses the option given for each slot in turn, -1 for none, and grades.
+TestRun graded(const Test &test, const QList<int> &options)
+{
+    TestRun run(test, givenDraws(Arrangement));
+    for (const int option : options) {
+        if (option >= 0)
+            run.recordChoice(option);
+        run.moveSlot(+1);
+    }
+    run.grade();
+    return run;
+}
+
+// The message of a failed append, empty for none: compared, it shows what failed.
+QString failureMessage(const std::optional<ResultsFile::Failure> &failure)
+{
+    return failure ? failure->message() : QString();
+}
+
+enum Setup { MissingFolder, ReadOnlyFolder, ReadOnlyFile, FullDisk, FolderInPlace, LockHeld };
+
+// The effective user and groups while alive: root writes wherever it likes,
+// so a test of what a learner cannot write runs as nobody.
+class AsLearner
+{
+public:
+    AsLearner() : m_wasRoot(::geteuid() == 0)
+    {
+        if (!m_wasRoot)
+            return;
+        m_groups.resize(::getgroups(0, nullptr));
+        if (::getgroups(int(m_groups.size()), m_groups.data()) < 0 ||
+            ::setgroups(0, nullptr) != 0 || ::setegid(Nobody) != 0 || ::seteuid(Nobody) != 0)
+            qFatal("cannot become nobody");
+    }
+    ~AsLearner()
+    {
+        if (m_wasRoot && (::seteuid(0) != 0 || ::setegid(0) != 0 ||
+                          ::setgroups(m_groups.size(), m_groups.data()) != 0))
+            qFatal("cannot become root again");
+    }
+
+private:
+    static constexpr uid_t Nobody = 65534;
+    bool m_wasRoot;
+    std::vector<gid_t> m_groups;
+};
+
+} // namespace
+
+// A graded run as a line of CSV, and the results file it is appended to.
+class tst_Results : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fields_data();
+    void fields();
+    void dateTimeCarriesItsOffset();
+    void csvLine_data();
+    void csvLine();
+    void recordsReadBackAsWritten_data();
+    void recordsReadBackAsWritten();
+    void readerRefusesWhatIsNotCsv_data();
+    void readerRefusesWhatIsNotCsv();
+
+    void appendsAfterWhatIsThere();
+    void closesARecordLeftOpen_data();
+    void closesARecordLeftOpen();
+    void lineCutShortIsTakenBack();
+    void faults_data();
+    void faults();
+};
+
+void tst_Results::fields_data()
+{
+    QTest::addColumn<QChar>("control");
+    QTest::addColumn<QList<int>>("options");
+    QTest::addColumn<QStringList>("score");     // right, total, percent, verdict
+    QTest::addColumn<QStringList>("letters");   // per question, in the author's order
+    QTest::addColumn<QStringList>("questions"); // the header's question columns
+
+    const QStringList four = {u"Question 1"_s, u"Question 2"_s, u"Question 3"_s,
+                              u"Control question"_s};
+    QTest::newRow("one left out, one wrong: letters as shown, by question")
+        << QChar(u'1') << QList<int>{0, -1, 3, 0}
+        << QStringList{u"2"_s, u"4"_s, u"50"_s, u"Partly!"_s}
+        << QStringList{u"A"_s, u"D"_s, QString(), u"A"_s} << four;
+    QTest::newRow("all right, the control question alike")
+        << QChar(u'1') << QList<int>{0, 0, 0, 0}
+        << QStringList{u"4"_s, u"4"_s, u"100"_s, u"Check - yes"_s}
+        << QStringList{u"A"_s, u"A"_s, u"A"_s, u"A"_s} << four;
+    QTest::newRow("the control question answered otherwise")
+        << QChar(u'1') << QList<int>{1, 0, 0, 0}
+        << QStringList{u"3"_s, u"4"_s, u"75"_s, u"Probably!"_s}
+        << QStringList{u"A"_s, u"A"_s, u"A"_s, u"B"_s} << four;
+    QTest::newRow("no control question, no verdict shown")
+        << QChar(u'0') << QList<int>{0, 1, -1} << QStringList{u"1"_s, u"3"_s, u"33"_s, QString()}
+        << QStringList{QString(), u"B"_s, u"A"_s} << four.first(3);
+}
+
+void tst_Results::fields()
+{
+    QFETCH(QChar, control);
+    QFETCH(QList<int>, options);
+    QFETCH(QStringList, score);
+    QFETCH(QStringList, letters);
+    QFETCH(QStringList, questions);
+
+    const TestRun run = graded(smallTest(control), options);
+    const ResultsRecord record(run, u"Иван Петров"_s, u"/училище/тест/questions.gift"_s);
+    const QStringList fields = record.fields();
+    QCOMPARE(fields.mid(1, 3),
+             (QStringList{u"Иван Петров"_s, u"Малък тест"_s, u"/училище/тест/questions.gift"_s}));
+    QCOMPARE(fields.mid(4, 4), score);
+    QCOMPARE(fields.mid(8), letters);
+    QCOMPARE(record.headerFields(),
+             (QStringList{u"Date and time"_s, u"Name"_s, u"Test"_s, u"Test file"_s, u"Right"_s,
+                          u"Questions"_s, u"Percent"_s, u"Verdict"_s} +
+              questions));
+}
+
+void tst_Results::dateTimeCarriesItsOffset()
+{
+    // A teacher's machines may be set to any zone; the field says which.
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Sofia");
+    ::tzset();
+    const TestRun run = graded(smallTest(), {0, 0, 0, 0});
+    const QString written = ResultsRecord(run, u"А"_s, {}).fields().first();
+    const qint64 gradedAt = run.gradedAt().toSecsSinceEpoch();
+    qputenv("TZ", zone);
+    ::tzset();
+
+    static const QRegularExpression iso(uR"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\+0[23]:00$)"_s);
+    QVERIFY2(iso.match(written).hasMatch(), qPrintable(written));
+    const QDateTime read = QDateTime::fromString(written, Qt::ISODate);
+    QCOMPARE(read.toSecsSinceEpoch(), gradedAt);
+}
+
+void tst_Results::csvLine_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QByteArray>("line");
+
+    QTest::newRow("bare") << QStringList{u"a"_s, u"b c"_s, u""_s} << QByteArray("a,b c,\r\n");
+    QTest::newRow("blanks kept, not quoted")
+        << QStringList{u" a "_s, u"b"_s} << QByteArray(" a ,b\r\n");
+    QTest::newRow("a comma") << QStringList{u"Петров, Иван"_s}
+                             << u"\"Петров, Иван\"\r\n"_s.toUtf8();
+    QTest::newRow("quotes doubled") << QStringList{u"Иван \"Ванката\""_s, u"\""_s}
+                                    << u"\"Иван \"\"Ванката\"\"\",\"\"\"\"\r\n"_s.toUtf8();
+    QTest::newRow("line breaks") << QStringList{u"a\nb"_s, u"c\r\nd"_s, u"e\rf"_s}
+                                 << QByteArray("\"a\nb\",\"c\r\nd\",\"e\rf\"\r\n");
+    QTest::newRow("Cyrillic, as UTF-8")
+        << QStringList{u"Ъъ"_s} << QByteArray("\xD0\xAA\xD1\x8A\r\n");
+    QTest::newRow("one empty field") << QStringList{QString()} << QByteArray("\r\n");
+}
+
+void tst_Results::csvLine()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QByteArray, line);
+    QCOMPARE(ResultsRecord::csvLine(fields), line);
+}
+
+void tst_Results::recordsReadBackAsWritten_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("testFile");
+
+    QTest::newRow("plain") << u"Мария"_s << u"Малък тест"_s << QString();
+    QTest::newRow("commas") << u"Петрова, Мария"_s << u"Тест 1, част 2"_s << u"/a,b/q.gift"_s;
+    QTest::newRow("quotes") << u"\"Мими\""_s << u"Тест „Триъгълници“ и \"кавички\""_s
+                            << u"/\"/q.gift"_s;
+    QTest::newRow("line breaks") << u"Мария\nИванова"_s << u"Ред 1\r\nРед 2"_s
+                                 << u"/нов\nред/questions.gift"_s;
+    QTest::newRow("all at once") << u" \",\r\n\" "_s << u",,\"\"\r\r\n\n"_s << u"\""_s;
+}
+
+void tst_Results::recordsReadBackAsWritten()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    QFETCH(QString, testFile);
+
+    const TestRun run = graded(smallTest(u'1', title), {0, -1, 3, 0});
+    const ResultsRecord record(run, name, testFile);
+    const std::optional<QList<QStringList>> table = parseCsv(record.headerLine() + record.line());
+    QVERIFY(table);
+    QCOMPARE(*table, (QList<QStringList>{record.headerFields(), record.fields()}));
+    QCOMPARE(table->at(1).mid(1, 3), (QStringList{name, title, testFile}));
+}
+
+// The reader the tests trust to find a broken file must refuse one.
+void tst_Results::readerRefusesWhatIsNotCsv_data()
+{
+    QTest::addColumn<QByteArray>("text");
+
+    QTest::newRow("record not ended") << QByteArray("a,b\r\nc,d");
+    QTest::newRow("quote not closed") << QByteArray("a,\"b\r\n");
+    QTest::newRow("bare line feed") << QByteArray("a\nb\r\n");
+    QTest::newRow("bare carriage return") << QByteArray("a\rb\r\n");
+    QTest::newRow("quote in a bare field") << QByteArray("a\"b\r\n");
+    QTest::newRow("text after a closing quote") << QByteArray("\"a\"b\r\n");
+    QTest::newRow("ends after a comma") << QByteArray("a,");
+    QTest::newRow("not UTF-8") << QByteArray("\xC0\xAF\r\n");
+}
+
+void tst_Results::readerRefusesWhatIsNotCsv()
+{
+    QFETCH(QByteArray, text);
+    QVERIFY(!parseCsv(text));
+}
+
+void tst_Results::appendsAfterWhatIsThere()
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"резултати.csv"_s);
+    const ResultsFile file(path);
+
+    QCOMPARE(failureMessage(file.append("H\r\n", "1\r\n")), QString());
+    QCOMPARE(readFile(path), QByteArray("H\r\n1\r\n"));
+    // The header goes only into a new file; nothing there is ever rewritten.
+    QCOMPARE(failureMessage(file.append("H\r\n", "2\r\n")), QString());
+    QCOMPARE(readFile(path), QByteArray("H\r\n1\r\n2\r\n"));
+    // A file made empty by hand is new again.
+    QVERIFY(writeFile(path, {}));
+    QCOMPARE(failureMessage(file.append("H\r\n", "3\r\n")), QString());
+    QCOMPARE(readFile(path), QByteArray("H\r\n3\r\n"));
+    // The lock goes with the writer.
+    QVERIFY(!QFile::exists(path + u".lock"_s));
+}
+
+// What a writer killed in the middle of its record leaves, on a folder where a
+// write can be cut short: the next writer closes the record and adds its own
+// whole, and what was there stays as it was.
+void tst_Results::closesARecordLeftOpen_data()
+{
+    QTest::addColumn<QByteArray>("left");
+
+    QTest::newRow("cut in a bare field") << QByteArray("H,I\r\n2026-12-12,Ива");
+    QTest::newRow("cut after a comma") << QByteArray("H,I\r\nа,");
+    QTest::newRow("cut in a quoted field") << QByteArray("H,I\r\nа,\"Петрова, Ма");
+    QTest::newRow("cut in a quoted line break") << QByteArray("H,I\r\nа,\"Ред 1\r");
+    QTest::newRow("cut after a doubled quote") << QByteArray("H,I\r\nа,\"Мими \"\"");
+    QTest::newRow("cut after a closing quote") << QByteArray("H,I\r\nа,\"Мими\"");
+    QTest::newRow("cut between CR and LF") << QByteArray("H,I\r\nа,б\r");
+    QTest::newRow("cut in the header") << QByteArray("H,");
+}
+
+void tst_Results::closesARecordLeftOpen()
+{
+    QFETCH(QByteArray, left);
+
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"results.csv"_s);
+    QVERIFY(writeFile(path, left));
+    const QByteArray line = ResultsRecord::csvLine({u"Иван, \"Ванката\""_s, u"2"_s});
+    QCOMPARE(failureMessage(ResultsFile(path).append("H,I\r\n", line)), QString());
+
+    const QByteArray written = readFile(path);
+    QVERIFY(written.startsWith(left));
+    QVERIFY(written.endsWith(line));
+    const std::optional<QList<QStringList>> table = parseCsv(written);
+    QVERIFY2(table, written.constData());
+    QCOMPARE(table->last(), (QStringList{u"Иван, \"Ванката\""_s, u"2"_s}));
+}
+
+void tst_Results::lineCutShortIsTakenBack()
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"results.csv"_s);
+    // Longer than the lock file, which the limit below must let through.
+    const QByteArray before = "H\r\n" + QByteArray(300, '1') + "\r\n";
+    QVERIFY(writeFile(path, before));
+
+    // A limit on the size of files stands in for a disk that fills up in the
+    // middle of a line: the write stops ten bytes in.
+    rlimit limit = {};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &limit) == 0);
+    const rlimit small = {rlim_t(before.size() + 10), limit.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+    const std::optional<ResultsFile::Failure> failure =
+        ResultsFile(path).append("H\r\n", QByteArray(100, 'x') + "\r\n");
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &limit) == 0);
+    std::signal(SIGXFSZ, handler);
+
+    QVERIFY(failure);
+    QCOMPARE(failure->path, path);
+    QCOMPARE(readFile(path), before);
+}
+
+void tst_Results::faults_data()
+{
+    QTest::addColumn<int>("setup");
+    QTest::addColumn<QString>("file"); // in the test's folder
+    QTest::addColumn<ResultsFile::Fault>("fault");
+    QTest::addColumn<QString>("where"); // in the test's folder
+    QTest::addColumn<bool>("foreseen"); // whether writableFault finds it beforehand
+
+    QTest::newRow("no such folder") << int(MissingFolder) << u"няма/results.csv"_s
+                                    << ResultsFile::Fault::NoFolder << u"няма"_s << true;
+    QTest::newRow("a folder the learner cannot write")
+        << int(ReadOnlyFolder) << u"заключена/results.csv"_s << ResultsFile::Fault::NoPermission
+        << u"заключена"_s << true;
+    QTest::newRow("a file the learner cannot write")
+        << int(ReadOnlyFile) << u"results.csv"_s << ResultsFile::Fault::NoPermission
+        << u"results.csv"_s << true;
+    // /dev/full takes no byte, as a full disk.
+    QTest::newRow("full disk") << int(FullDisk) << u"results.csv"_s << ResultsFile::Fault::DiskFull
+                               << u"results.csv"_s << false;
+    QTest::newRow("a folder where the file should be")
+        << int(FolderInPlace) << u"results.csv"_s << ResultsFile::Fault::Other << u"results.csv"_s
+        << true;
+    QTest::newRow("lock held too long")
+        << int(LockHeld) << u"results.csv"_s << ResultsFile::Fault::LockTimeout << u"results.csv"_s
+        << false;
+}
+
+void tst_Results::faults()
+{
+    QFETCH(int, setup);
+    QFETCH(QString, file);
+    QFETCH(ResultsFile::Fault, fault);
+    QFETCH(QString, where);
+    QFETCH(bool, foreseen);
+
+    QTemporaryDir folder;
+    // Open to every learner, as a shared folder is.
+    QVERIFY(::chmod(QFile::encodeName(folder.path()).constData(), 0777) == 0);
+    const QString path = folder.filePath(file);
+    const QByteArray before = "H\r\n1\r\n";
+    QLockFile holder(path + u".lock"_s);
+    switch (Setup(setup)) {
+    case MissingFolder:
+        break;
+    case ReadOnlyFolder:
+        QVERIFY(QDir(folder.path())
+                    .mkdir(u"заключена"_s, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                               QFile::ExeOther));
+        break;
+    case ReadOnlyFile:
+        QVERIFY(writeFile(path, before));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther));
+        break;
+    case FullDisk:
+        QVERIFY(QFile::link(u"/dev/full"_s, path));
+        break;
+    case FolderInPlace:
+        QVERIFY(QDir(folder.path()).mkdir(file));
+        break;
+    case LockHeld:
+        QVERIFY(writeFile(path, before));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner |
+                                                QFile::ReadOther | QFile::WriteOther));
+        QVERIFY(holder.lock());
+        break;
+    }
+
+    const AsLearner learner;
+    const ResultsFile results(path, 300ms);
+    const std::optional<ResultsFile::Failure> failure = results.append("H\r\n", "2\r\n");
+    QVERIFY(failure);
+    QCOMPARE(failure->fault, fault);
+    QCOMPARE(failure->path, folder.filePath(where));
+    // The message names the place, as the learner can find it.
+    QVERIFY2(failure->message().contains(folder.filePath(where)), qPrintable(failure->message()));
+    if (setup == ReadOnlyFile || setup == LockHeld)
+        QCOMPARE(readFile(path), before);
+
+    const std::optional<ResultsFile::Failure> check = results.writableFault();
+    QCOMPARE(bool(check), foreseen);
+    if (check) {
+        QCOMPARE(check->fault, fault);
+        QCOMPARE(check->path, failure->path);
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_Results)
+#include "tst_results.moc"

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+// Asks the learner's name before a test whose results a teacher collects. A
+// name is required: the dialog takes it only once it holds more than blanks,
+// and at most MaxLength characters.
+class NameDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int MaxLength = 100;
+
+    explicit NameDialog(QWidget *parent = nullptr);
+
+    // The name as typed, less the blanks around it.
+    QString name() const;
+
+    QLineEdit *nameEdit() const { return m_edit; }
+    QPushButton *startButton() const { return m_start; }
+
+private:
+    QLineEdit *m_edit;
+    QPushButton *m_start;
+};

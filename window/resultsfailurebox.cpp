@@ -1,0 +1,28 @@
+#include "resultsfailurebox.h"
+
+#include <QPushButton>
+
+ResultsFailureBox::ResultsFailureBox(const ResultsFile::Failure &failure, QWidget *parent)
+    : QMessageBox(QMessageBox::Warning, tr("The result was not saved"),
+                  tr("Your result was not saved in the results file.\n\n%1\n\nTry again, or save "
+                     "it in another file and tell your teacher where.")
+                      .arg(failure.message()),
+                  QMessageBox::NoButton, parent)
+{
+    // A path is shown as it is, never as markup.
+    setTextFormat(Qt::PlainText);
+    m_retry = addButton(tr("Try again"), QMessageBox::AcceptRole);
+    m_elsewhere = addButton(tr("Save elsewhere…"), QMessageBox::ActionRole);
+    m_giveUp = addButton(tr("Do not save"), QMessageBox::RejectRole);
+    setDefaultButton(qobject_cast<QPushButton *>(m_retry));
+    setEscapeButton(m_giveUp);
+}
+
+ResultsSaver::Choice ResultsFailureBox::choice() const
+{
+    if (clickedButton() == m_retry)
+        return ResultsSaver::Choice::Retry;
+    if (clickedButton() == m_elsewhere)
+        return ResultsSaver::Choice::Elsewhere;
+    return ResultsSaver::Choice::GiveUp;
+}

@@ -1,0 +1,70 @@
+#include "resultssaver.h"
+
+#include "keepreview.h"
+#include "resultsfailurebox.h"
+#include "resultsrecord.h"
+#include "testwindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+ResultsSaver::ResultsSaver(TestWindow *window, const QString &path, const QString &testFile,
+                           Prompts prompts)
+    : QObject(window), m_window(window), m_path(path), m_testFile(testFile),
+      m_prompts(std::move(prompts))
+{
+    connect(window, &TestWindow::graded, this, &ResultsSaver::save);
+}
+
+void ResultsSaver::save()
+{
+    QString path = m_path;
+    while (const std::optional<ResultsFile::Failure> failure = append(path)) {
+        switch (ask(*failure)) {
+        case Choice::Retry:
+            break;
+        case Choice::Elsewhere:
+            if (const QString other = chooseFile(); !other.isEmpty())
+                path = other;
+            break;
+        case Choice::GiveUp:
+            return;
+        }
+    }
+}
+
+// Waiting for the lock can take seconds on a busy shared folder.
+std::optional<ResultsFile::Failure> ResultsSaver::append(const QString &path) const
+{
+    const ResultsRecord record(m_window->run(), m_window->learnerName(), m_testFile);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::optional<ResultsFile::Failure> failure =
+        ResultsFile(path).append(record.headerLine(), record.line());
+    QApplication::restoreOverrideCursor();
+    return failure;
+}
+
+ResultsSaver::Choice ResultsSaver::ask(const ResultsFile::Failure &failure) const
+{
+    if (m_prompts.ask)
+        return m_prompts.ask(failure);
+    ResultsFailureBox box(failure, m_window);
+    box.exec();
+    return box.choice();
+}
+
+QString ResultsSaver::chooseFile() const
+{
+    const QString proposed = QDir(documentsFolder()).filePath(QFileInfo(m_path).fileName());
+    if (m_prompts.chooseFile)
+        return m_prompts.chooseFile(proposed);
+    QFileDialog dialog(m_window, tr("Save the result in another file"), proposed,
+                       tr("CSV files (*.csv)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    // Appending to a file that is there is what is wanted, not replacing it.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
