@@ -44,6 +44,7 @@ private slots:
     void refusalShowsTheFirstErrors();
     void changedCopyShowsTheChange();
     void folderPicturesAreTheOnlyOnes();
+    void largePictureShowsReduced_data();
     void largePictureShowsReduced();
     void shippedPicturesShowAsDrawn();
 };
@@ -253,11 +254,22 @@ void tst_OpenFolder::folderPicturesAreTheOnlyOnes()
     QVERIFY(files.picture(embedded).isNull());
 }
 
+void tst_OpenFolder::largePictureShowsReduced_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("JPEG") << u"01.jpg"_s << QByteArray("JPEG");
+    QTest::newRow("PNG") << u"01.png"_s << QByteArray("PNG");
+}
+
 // A photo larger than the picture box shows whole in it, reduced: sky at the
 // top, a red dot on the map at the right, green ground at the bottom right,
 // all of which a box cut at 225x137 would lose.
 void tst_OpenFolder::largePictureShowsReduced()
 {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, format);
+
     QImage photo(1200, 900, QImage::Format_RGB32);
     photo.fill(Qt::blue);
     QPainter painter(&photo);
@@ -269,8 +281,9 @@ void tst_OpenFolder::largePictureShowsReduced()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QVERIFY(copyContentFolder(Fixtures + u"/good"_s, dir.path()));
-    const QString file = dir.filePath(u"pictures/01.jpg"_s);
-    QVERIFY(photo.save(file, "JPEG", 95));
+    QVERIFY(QFile::remove(dir.filePath(u"pictures/01.jpg"_s)));
+    const QString file = dir.filePath(u"pictures/"_s + name);
+    QVERIFY(photo.save(file, format.constData(), 95));
     const ContentFolder folder(dir.path());
     QVERIFY(folder.test());
     Session session(*folder.test(), QList<double>(16, 0.0),
