@@ -3,7 +3,9 @@
 // Shows the test window as izpit does, for the built-in test or for TEST, a
 // test folder or a question file read and checked as izpit reads it (of a
 // bank, the questions a run draws), and ends as soon as the window has been
-// painted once: the time it runs is the time to the first painted window.
+// painted once: the time it runs is the time to the first painted window. Of
+// a test read, as in izpit, only the picture shown is decoded by then; the
+// rest are decoded after the first paint, which this does not wait for.
 // --bare shows a plain window of the test window's size instead, the least
 // any window costs.
 #include "afterfirstpaint.h"
@@ -34,7 +36,8 @@ int main(int argc, char *argv[])
 
     std::optional<ContentFolder> folder;
     if (argc > 1) {
-        folder.emplace(app.arguments().at(1));
+        folder.emplace(app.arguments().at(1), ContentFolder::FitsInBox(),
+                       ContentFolder::Decoding::WhenAsked);
         if (!folder->test()) {
             printDiagnostics(folder->diagnostics());
             return 1;
@@ -45,7 +48,7 @@ int main(int argc, char *argv[])
     const RandomSource random = [&generator] { return generator.generateDouble(); };
     const Test bank = folder ? *folder->test() : builtinTest();
     TestWindow window(drawRunTest(bank, drawCount(bank, std::nullopt), random), random,
-                      folder ? PictureBook(folder->pictures()) : PictureBook());
+                      folder ? PictureBook::ofFiles(folder->undecodedPictures()) : PictureBook());
     folder.reset();
     new AfterFirstPaint(&window, &QCoreApplication::quit);
     window.show();

@@ -50,12 +50,13 @@ QString titleOf(const QString &category, const QString &fallback)
 
 } // namespace
 
-ContentFolder::ContentFolder(const QString &path, const FitsInBox &fitsInBox)
-    : ContentFolder(QFile::encodeName(path), fitsInBox)
+ContentFolder::ContentFolder(const QString &path, const FitsInBox &fitsInBox, Decoding decoding)
+    : ContentFolder(QFile::encodeName(path), fitsInBox, decoding)
 {
 }
 
-ContentFolder::ContentFolder(const QByteArray &path, const FitsInBox &fitsInBox)
+ContentFolder::ContentFolder(const QByteArray &path, const FitsInBox &fitsInBox, Decoding decoding)
+    : m_decoding(decoding)
 {
     if (const std::optional<Source> source = open(path))
         read(*source, fitsInBox);
@@ -527,10 +528,39 @@ void ContentFolder::readEmbeddedPictures(const QList<BankQuestion> &questions)
     }
 }
 
-// Decodes a picture whole, so that no picture can fail once the test is
-// showing, and keeps what the box shows of it as `name`.
+// Takes a picture checked as far as it can be without decoding it, and
+// decodes it now or leaves it to decodePictures().
 bool ContentFolder::takeChecked(PictureCheck &picture, const QString &name, const QString &path,
                                 int line)
+{
+    if (m_decoding == Decoding::WhenAsked && !picture.fault()) {
+        m_undecoded.push_back({picture, name, path, line});
+        return true;
+    }
+    return decodeChecked(picture, name, path, line);
+}
+
+void ContentFolder::decodePictures()
+{
+    for (Undecoded &undecoded : m_undecoded)
+        decodeChecked(undecoded.picture, undecoded.name, undecoded.path, undecoded.line);
+    m_undecoded.clear();
+    if (hasErrors())
+        m_test.reset();
+}
+
+QHash<QString, QByteArray> ContentFolder::undecodedPictures() const
+{
+    QHash<QString, QByteArray> files;
+    for (const Undecoded &undecoded : m_undecoded)
+        files.insert(undecoded.name, undecoded.picture.data());
+    return files;
+}
+
+// Decodes a picture whole, so that no picture can fail once the test is
+// showing, and keeps what the box shows of it as `name`.
+bool ContentFolder::decodeChecked(PictureCheck &picture, const QString &name, const QString &path,
+                                  int line)
 {
     picture.decode();
     if (picture.fault()) {

@@ -3,6 +3,7 @@
 #include "bankquestion.h"
 #include "diagnostic.h"
 #include "inputfolder.h"
+#include "picturecheck.h"
 #include "test.h"
 
 #include <QHash>
@@ -11,8 +12,7 @@
 
 #include <functional>
 #include <optional>
-
-class PictureCheck;
+#include <vector>
 
 // A test folder: questions.gift with the questions, settings.txt with the six
 // settings rows, and pictures/NN.jpg or NN.png, the picture of question NN
@@ -59,14 +59,30 @@ public:
     // knows, from its font and the box's size.
     using FitsInBox = std::function<bool(const QString &text, Box box)>;
 
+    // When the pictures are decoded whole: as they are read, or only when
+    // decodePictures() is called, so that a window can show a test first and
+    // decode only the picture it shows. Either way every picture is checked
+    // as it is read for all that can be told without decoding it.
+    enum class Decoding { WhenRead, WhenAsked };
+
     // Reads the test folder `path`, the folder of the questions.gift that
     // `path` names, or the question file `path`. With `fitsInBox`, a question
     // text or a choice of a test that can run is warned about when it would
     // not show whole.
-    explicit ContentFolder(const QString &path, const FitsInBox &fitsInBox = {});
+    explicit ContentFolder(const QString &path, const FitsInBox &fitsInBox = {},
+                           Decoding decoding = Decoding::WhenRead);
     // The same, with `path` as the system names it: a name that is not UTF-8
     // does not survive the way through a QString.
-    explicit ContentFolder(const QByteArray &path, const FitsInBox &fitsInBox = {});
+    explicit ContentFolder(const QByteArray &path, const FitsInBox &fitsInBox = {},
+                           Decoding decoding = Decoding::WhenRead);
+
+    // Decodes the pictures left undecoded (Decoding::WhenAsked), with what
+    // that finds added to the diagnostics: the test is gone when one of them
+    // is refused.
+    void decodePictures();
+    // The files of the pictures left undecoded, by the names the questions
+    // give them.
+    QHash<QString, QByteArray> undecodedPictures() const;
 
     const QList<Diagnostic> &diagnostics() const { return m_diagnostics; }
     bool hasErrors() const;
@@ -122,13 +138,24 @@ private:
     void readPicture(const InputFolder &pictures, const QByteArray &name, const QString &path);
     void readEmbeddedPictures(const QList<BankQuestion> &questions);
     bool takeChecked(PictureCheck &picture, const QString &name, const QString &path, int line);
+    bool decodeChecked(PictureCheck &picture, const QString &name, const QString &path, int line);
     void error(const QString &file, int line, const QString &message);
     void warning(const QString &file, int line, const QString &message);
 
     QList<Diagnostic> m_diagnostics;
     std::optional<Test> m_test;
     QHash<QString, QImage> m_pictures;
-    QHash<int, QString> m_pictureOf;           // by question number from 1
+    QHash<int, QString> m_pictureOf; // by question number from 1
+    // Checked but not yet decoded (Decoding::WhenAsked).
+    struct Undecoded
+    {
+        PictureCheck picture;
+        QString name;
+        QString path;
+        int line = 0;
+    };
+    Decoding m_decoding = Decoding::WhenRead;
+    std::vector<Undecoded> m_undecoded;
     QHash<QString, QByteArray> m_pictureFiles; // the data of the pictures, by name
     QList<BankQuestion> m_written;
     QString m_folder;

@@ -41,6 +41,8 @@ public:
 
     // Why the picture is refused; none while it is not.
     const std::optional<QString> &fault() const { return m_fault; }
+    // The picture's file, as given.
+    const QByteArray &data() const { return m_data; }
     // The size its header states, before anything is decoded; invalid when
     // it states none.
     QSize size() const { return m_size; }

@@ -46,3 +46,17 @@ inline QByteArray jpeg(QSize size)
 {
     return picture(size, "JPEG");
 }
+
+// A detailed picture, so that its JPEG data is mostly scan.
+inline QByteArray detailedJpeg()
+{
+    QImage image(200, 120, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 7) % 256, (y * 13) % 256, (x * y) % 256));
+    }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return buffer.data();
+}

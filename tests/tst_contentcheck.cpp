@@ -245,20 +245,6 @@ void tst_ContentCheck::warningLetsTheTestRun()
     QCOMPARE(checked.errors, compiled.errors);
 }
 
-// A detailed picture, so that its JPEG data is mostly scan.
-QByteArray detailedJpeg()
-{
-    QImage image(200, 120, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, qRgb((x * 7) % 256, (y * 13) % 256, (x * y) % 256));
-    }
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
-    return buffer.data();
-}
-
 void tst_ContentCheck::damagedPictureIsRefused_data()
 {
     QTest::addColumn<QByteArray>("picture");
@@ -292,6 +278,13 @@ void tst_ContentCheck::damagedPictureIsRefused()
     QCOMPARE(read.diagnostics().size(), 1);
     QVERIFY2(read.diagnostics()[0].toString().startsWith(file + u":1: "_s + message),
              qPrintable(read.diagnostics()[0].toString()));
+
+    // Read for a window, which decodes the pictures only once it has shown:
+    // refused then, and the same.
+    ContentFolder later(dir.path(), ContentFolder::FitsInBox(), ContentFolder::Decoding::WhenAsked);
+    later.decodePictures();
+    QVERIFY(!later.test());
+    QCOMPARE(diagnosticsOf(later), diagnosticsOf(read));
 
     const Ran compiled = compile(dir.path(), dir.filePath(u"content.cpp"_s));
     QCOMPARE(compiled.exitCode, 1);

@@ -1,6 +1,7 @@
 #include "contentfolder.h"
 #include "files.h"
 #include "process.h"
+#include "readerfixture.h"
 #include "refusalbox.h"
 #include "windowfixture.h"
 
@@ -38,6 +39,7 @@ class tst_OpenFolder : public QObject
 private slots:
     void commandLine_data();
     void commandLine();
+    void openRefusesABrokenFolder_data();
     void openRefusesABrokenFolder();
     void textsThatDoNotFitAreWarnedOf();
     void refusalShowsTheFirstErrors_data();
@@ -134,21 +136,44 @@ void tst_OpenFolder::commandLine()
     QVERIFY(QDir::temp().entryList({u"izpit-check-*"_s}).isEmpty());
 }
 
+void tst_OpenFolder::openRefusesABrokenFolder_data()
+{
+    QTest::addColumn<QString>("broken");   // a fixture, or none: a damaged picture
+    QTest::addColumn<QString>("expected"); // in standard error, after the folder
+    QTest::newRow("two right answers") << u"/bad-two-correct"_s << u"/questions.gift:6: "_s;
+    // Whole to its end, so that only decoding finds the damage: after the
+    // window has shown.
+    QTest::newRow("a picture that does not decode")
+        << QString() << u"/pictures/01.jpg:1: картината е повредена"_s;
+}
+
 void tst_OpenFolder::openRefusesABrokenFolder()
 {
+    QFETCH(QString, broken);
+    QFETCH(QString, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString folder = Fixtures + broken;
+    if (broken.isEmpty()) {
+        folder = dir.path();
+        QVERIFY(copyContentFolder(Fixtures + u"/good"_s, folder));
+        const QByteArray whole = detailedJpeg();
+        QVERIFY(writeFile(folder + u"/pictures/01.jpg"_s,
+                          QByteArray(whole).remove(whole.size() / 2, whole.size() / 4)));
+    }
     // Every error goes to standard error before the message box shows the
     // first ones; the box then waits for the learner, so the test ends the
     // program itself.
-    const QString broken = Fixtures + u"/bad-two-correct"_s;
     QProcess process;
     process.setReadChannel(QProcess::StandardError);
-    process.start(QStringLiteral(IZPIT), {broken});
-    const QByteArray expected = (u"\n"_s + broken + u"/questions.gift:6: "_s).toUtf8();
+    process.start(QStringLiteral(IZPIT), {folder});
+    const QByteArray line = (u"\n"_s + folder + expected).toUtf8();
     QByteArray errors = "\n";
     QDeadlineTimer deadline(20000);
-    while (!errors.contains(expected) && process.waitForReadyRead(int(deadline.remainingTime())))
+    while (!errors.contains(line) && process.waitForReadyRead(int(deadline.remainingTime())))
         errors += process.readAllStandardError();
-    QVERIFY2(errors.contains(expected), errors.constData());
+    QVERIFY2(errors.contains(line), errors.constData());
     QCOMPARE(process.state(), QProcess::Running);
     process.kill();
     process.waitForFinished();
