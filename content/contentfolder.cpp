@@ -16,6 +16,14 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// The name of a question's picture: its question's number and .jpg or .png.
+const QRegularExpression &pictureName()
+{
+    static const QRegularExpression name(u"^0*([0-9]+)\\.(jpe?g|png)$"_s,
+                                         QRegularExpression::CaseInsensitiveOption);
+    return name;
+}
+
 const QString QuestionsFile = u"questions.gift"_s;
 const QString SettingsFile = u"settings.txt"_s;
 const QString PicturesFolder = u"pictures"_s;
@@ -342,10 +350,25 @@ void ContentFolder::checkPhraseGaps(const QList<BankQuestion> &questions, const 
     if (!settings.phraseMode())
         return;
     for (const BankQuestion &question : questions) {
-        if (question.isPlayable() && !question.text.contains(u'_')) {
+        if (!question.isPlayable())
+            continue;
+        const qsizetype gap = question.text.indexOf(u'_');
+        if (gap < 0) {
             warning(m_questionsPath, question.line,
                     tr("phrase mode is on, but the question has no gap _ for the answer: the "
                        "phrase line puts the chosen answer after the whole question"));
+            continue;
+        }
+        // The phrase line gives the character right after the gap to the
+        // blank that follows the answer.
+        qsizetype after = gap;
+        while (after < question.text.size() && question.text[after] == u'_')
+            ++after;
+        if (after < question.text.size() && !question.text[after].isSpace()) {
+            warning(m_questionsPath, question.line,
+                    tr("phrase mode is on, and the phrase line never shows “%1” right after the "
+                       "gap _: leave a blank after the gap")
+                        .arg(question.text[after]));
         }
     }
 }
@@ -416,6 +439,8 @@ void ContentFolder::readPictures(const InputFolder &folder, qsizetype questionCo
             error(path, 0, tr("not a folder: pictures holds the question pictures"));
         else if (fault->kind != ReadFault::Kind::Missing) // a test may have no pictures
             error(path, 0, fault->message);
+        else
+            warnOfStrayPictures(folder);
         return;
     }
     const InputFolder::Listing listing = pictures.list();
@@ -425,14 +450,35 @@ void ContentFolder::readPictures(const InputFolder &folder, qsizetype questionCo
         takePicture(pictures, entry, questionCount);
 }
 
+// Pictures put elsewhere than in pictures (in "Pictures", "картинки" or
+// "images", or beside questions.gift) are not read; the author is told where
+// they go. Only the test folder and the folders in it are looked into.
+void ContentFolder::warnOfStrayPictures(const InputFolder &folder)
+{
+    const auto isPicture = [](const InputFolder::Entry &entry) {
+        return !entry.isFolder && pictureName().match(QFile::decodeName(entry.name)).hasMatch();
+    };
+    const QString message = tr("no pictures folder, so this is not read: a question's picture "
+                               "goes in a folder named pictures beside %1")
+                                .arg(QFileInfo(m_questionsPath).fileName());
+    for (const InputFolder::Entry &entry : folder.list().entries) {
+        const QString path = m_folder + u'/' + QFile::decodeName(entry.name);
+        if (isPicture(entry)) {
+            warning(path, 0, message);
+        } else if (entry.isFolder) {
+            const QList<InputFolder::Entry> inside = folder.folder(entry.name).list().entries;
+            if (std::any_of(inside.begin(), inside.end(), isPicture))
+                warning(path, 0, message);
+        }
+    }
+}
+
 // Hidden files, such as a file manager's notes, are not pictures, and the
 // listing leaves them out. Nothing else in pictures is read, and the author is
 // told so: it may be meant as a picture.
 void ContentFolder::takePicture(const InputFolder &pictures, const InputFolder::Entry &entry,
                                 qsizetype questionCount)
 {
-    static const QRegularExpression pictureName(u"^0*([0-9]+)\\.(jpe?g|png)$"_s,
-                                                QRegularExpression::CaseInsensitiveOption);
     const QString path = m_folder + u'/' + PicturesFolder + u'/' + QFile::decodeName(entry.name);
     if (entry.isFolder) {
         warning(path, 0,
@@ -444,7 +490,7 @@ void ContentFolder::takePicture(const InputFolder &pictures, const InputFolder::
         warning(path, 0, tr("the file name is not valid UTF-8: the file is not read"));
         return;
     }
-    const QRegularExpressionMatch match = pictureName.match(QFile::decodeName(entry.name));
+    const QRegularExpressionMatch match = pictureName().match(QFile::decodeName(entry.name));
     if (!match.hasMatch()) {
         warning(path, 1,
                 tr("not a question picture, and not read: a picture is a JPEG or a PNG named by "

@@ -131,6 +131,7 @@ private:
     void checkPhraseGaps(const QList<BankQuestion> &questions, const Settings &settings);
     void checkFits(const QList<BankQuestion> &questions, const FitsInBox &fitsInBox);
     void readPictures(const InputFolder &folder, qsizetype questionCount);
+    void warnOfStrayPictures(const InputFolder &folder);
     void takePicture(const InputFolder &pictures, const InputFolder::Entry &entry,
                      qsizetype questionCount);
     std::optional<int> pictureNumber(const QString &path, const QString &digits,

@@ -66,6 +66,15 @@ void tst_ContentCheck::faultIsRefused_data()
     const QString gift = u"questions.gift"_s;
     const QString settings = u"settings.txt"_s;
 
+    // Slips of the hand that GIFT reads otherwise than meant.
+    QTest::newRow("a blank line inside an answer block")
+        << u"bad-blank-line-in-question"_s << gift << 3
+        << u"a blank line ends a question, and this one stands inside an answer block, which "
+           u"goes on to its } at line 5: remove the blank line"_s;
+    QTest::newRow("an equals sign in a choice's text")
+        << u"bad-equals-in-choice"_s << gift << 1
+        << u"to write an equals sign in a text, write \\="_s;
+
     // The run's size and the settings.
     QTest::newRow("too few questions")
         << u"bad-too-few-questions"_s << gift << 5 << u"has 2 question(s); it needs at least 3"_s;
@@ -204,6 +213,13 @@ void tst_ContentCheck::warningLetsTheTestRun_data()
         << u"warn-switch-word"_s << QStringList{u"settings.txt:5"_s}
         << QStringList{u"the switch row ends in the word “да”, which counts as 0: end it in the "
                        u"digit 1"_s};
+    QTest::newRow("a gap followed by a full stop")
+        << u"warn-phrase-gap-punctuation"_s << QStringList{u"questions.gift:1"_s}
+        << QStringList{u"the phrase line never shows “.” right after the gap _: leave a blank"_s};
+    QTest::newRow("pictures beside questions.gift and in Pictures")
+        << u"warn-pictures-folder-name"_s << QStringList{u"02.jpg"_s, u"Pictures"_s}
+        << QStringList{u"no pictures folder, so this is not read"_s,
+                       u"no pictures folder, so this is not read"_s};
     QTest::newRow("two wrong choices alike")
         << u"warn-same-wrong-choices"_s << QStringList{u"questions.gift:7"_s}
         << QStringList{u"a wrong choice with the same text as another"_s};

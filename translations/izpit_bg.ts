@@ -301,6 +301,14 @@
         <source>the pictures of the file hold more than %1 pixels together, the most that %2 pictures of %3x%3 pixels hold</source>
         <translation>картините във файла имат заедно повече от %1 пиксела, колкото най-много имат %2 картини от %3x%3 пиксела</translation>
     </message>
+    <message>
+        <source>phrase mode is on, and the phrase line never shows “%1” right after the gap _: leave a blank after the gap</source>
+        <translation>режимът с фраза е включен, а редът с фразата никога не показва „%1“ веднага след празното място _: оставете интервал след празното място</translation>
+    </message>
+    <message>
+        <source>no pictures folder, so this is not read: a question&apos;s picture goes in a folder named pictures beside %1</source>
+        <translation>няма папка pictures, затова това не се чете: картината на въпрос се слага в папка с името pictures до %1</translation>
+    </message>
 </context>
 <context>
     <name>Diagnostic</name>
@@ -401,6 +409,14 @@
     <message>
         <source>a question with a picture for a choice</source>
         <translation>въпрос с картина вместо отговор</translation>
+    </message>
+    <message>
+        <source>a second correct choice: the = in the middle of the line starts a new choice; to write an equals sign in a text, write \=</source>
+        <translation>втори верен отговор: знакът = в средата на реда започва нов отговор; за знак за равенство в текст пишете \=</translation>
+    </message>
+    <message>
+        <source>a blank line ends a question, and this one stands inside an answer block, which goes on to its } at line %1: remove the blank line</source>
+        <translation>празен ред завършва въпроса, а този стои вътре в блок с отговори, който продължава до своята } на ред %1: махнете празния ред</translation>
     </message>
 </context>
 <context>
