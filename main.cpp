@@ -176,14 +176,13 @@ int main(int argc, char *argv[])
     }
 
     // The built-in test starts as it is, with nothing to read or check. A
-    // folder's test is shown only once all of it has been read and checked.
+    // folder's test is shown only once all of it has been read and checked,
+    // its pictures as far as they can be without decoding them.
     std::optional<ContentFolder> folder;
     if (command.action() == CommandLine::Action::Open) {
         // Whether the texts fit their boxes is left to --check: it tells the
         // author, not the learner, and measuring every text in a text box
         // would take about as long as building the window.
-        // Its pictures are checked as far as they can be without decoding
-        // them, and decoded whole once the window has shown (see below).
         folder.emplace(nativeArgument(argc, argv, command.path()), ContentFolder::FitsInBox(),
                        ContentFolder::Decoding::WhenAsked);
         printDiagnostics(folder->diagnostics());
