@@ -93,7 +93,8 @@ public:
     // The test's questions as written, their pictures' files included, when
     // no error was found: what a folder written for the test holds.
     const QList<BankQuestion> &writtenQuestions() const { return m_written; }
-    // Every picture, decoded whole, and cut to what the picture box shows.
+    // Every picture decoded so far, whole, and reduced to fit the picture box
+    // when larger.
     const QHash<QString, QImage> &pictures() const { return m_pictures; }
     // The test folder read, empty when `path` named none (or a question file
     // by itself).
