@@ -1,3 +1,4 @@
+#include "afterfirstpaint.h"
 #include "bankdraw.h"
 #include "commandline.h"
 #include "contentfolder.h"
@@ -175,13 +176,15 @@ int main(int argc, char *argv[])
     }
 
     // The built-in test starts as it is, with nothing to read or check. A
-    // folder's test is shown only once all of it has been read and checked.
+    // folder's test is shown only once all of it has been read and checked,
+    // its pictures as far as they can be without decoding them.
     std::optional<ContentFolder> folder;
     if (command.action() == CommandLine::Action::Open) {
         // Whether the texts fit their boxes is left to --check: it tells the
         // author, not the learner, and measuring every text in a text box
         // would take about as long as building the window.
-        folder.emplace(nativeArgument(argc, argv, command.path()));
+        folder.emplace(nativeArgument(argc, argv, command.path()), ContentFolder::FitsInBox(),
+                       ContentFolder::Decoding::WhenAsked);
         printDiagnostics(folder->diagnostics());
         if (!folder->test())
             return refuse(command.path(), *folder);
@@ -194,10 +197,9 @@ int main(int argc, char *argv[])
     const RandomSource random = [&generator] { return generator.generateDouble(); };
     const Test bank = folder ? *folder->test() : builtinTest();
     TestWindow window(drawRunTest(bank, drawCount(bank, command.drawCount()), random), random,
-                      folder ? PictureBook(folder->pictures()) : PictureBook());
+                      folder ? PictureBook::ofFiles(folder->undecodedPictures()) : PictureBook());
     const QString testFile =
         folder ? QFileInfo(folder->questionsPath()).absoluteFilePath() : QString();
-    folder.reset();
 
     // A results file is for a class: the learner says who they are before the
     // test, and the result goes to the file once it is graded.
@@ -207,6 +209,21 @@ int main(int argc, char *argv[])
             return 0;
         window.setLearnerName(names.name());
         new ResultsSaver(&window, command.resultsPath(), testFile);
+    }
+    // A folder's pictures are decoded whole once the window has been painted:
+    // the learner does not wait for pictures not shown yet, and a picture
+    // that does not decode still refuses the test, before it can be worked.
+    if (folder) {
+        new AfterFirstPaint(&window, [&] {
+            const qsizetype told = folder->diagnostics().size();
+            folder->decodePictures();
+            printDiagnostics(folder->diagnostics().sliced(told));
+            if (!folder->test()) {
+                window.hide();
+                QCoreApplication::exit(refuse(command.path(), *folder));
+            }
+            folder.reset();
+        });
     }
     window.show();
     return app.exec();

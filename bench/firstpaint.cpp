@@ -3,57 +3,41 @@
 // Shows the test window as izpit does, for the built-in test or for TEST, a
 // test folder or a question file read and checked as izpit reads it (of a
 // bank, the questions a run draws), and ends as soon as the window has been
-// painted once: the time it runs is the time to the first painted window.
+// painted once: the time it runs is the time to the first painted window. Of
+// a test read, as in izpit, only the picture shown is decoded by then; the
+// rest are decoded after the first paint, which this does not wait for.
 // --bare shows a plain window of the test window's size instead, the least
 // any window costs.
+#include "afterfirstpaint.h"
 #include "bankdraw.h"
 #include "contentfolder.h"
 #include "test.h"
 #include "testwindow.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QRandomGenerator>
-#include <QTimer>
 
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-// Ends the program once the window it watches has been painted.
-class FirstPaint : public QObject
-{
-public:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        // The quit is queued, so that the paint finishes and reaches the screen.
-        if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        return false;
-    }
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setStyle(u"Fusion"_s);
 
-    FirstPaint firstPaint;
     if (app.arguments().value(1) == u"--bare"_s) {
         QWidget bare;
         bare.setFixedSize(727, 486);
-        bare.installEventFilter(&firstPaint);
+        new AfterFirstPaint(&bare, &QCoreApplication::quit);
         bare.show();
         return app.exec();
     }
 
     std::optional<ContentFolder> folder;
     if (argc > 1) {
-        folder.emplace(app.arguments().at(1));
+        folder.emplace(app.arguments().at(1), ContentFolder::FitsInBox(),
+                       ContentFolder::Decoding::WhenAsked);
         if (!folder->test()) {
             printDiagnostics(folder->diagnostics());
             return 1;
@@ -64,9 +48,9 @@ int main(int argc, char *argv[])
     const RandomSource random = [&generator] { return generator.generateDouble(); };
     const Test bank = folder ? *folder->test() : builtinTest();
     TestWindow window(drawRunTest(bank, drawCount(bank, std::nullopt), random), random,
-                      folder ? PictureBook(folder->pictures()) : PictureBook());
+                      folder ? PictureBook::ofFiles(folder->undecodedPictures()) : PictureBook());
     folder.reset();
-    window.installEventFilter(&firstPaint);
+    new AfterFirstPaint(&window, &QCoreApplication::quit);
     window.show();
     return app.exec();
 }

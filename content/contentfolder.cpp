@@ -16,6 +16,14 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// The name of a question's picture: its question's number and .jpg or .png.
+const QRegularExpression &pictureName()
+{
+    static const QRegularExpression name(u"^0*([0-9]+)\\.(jpe?g|png)$"_s,
+                                         QRegularExpression::CaseInsensitiveOption);
+    return name;
+}
+
 const QString QuestionsFile = u"questions.gift"_s;
 const QString SettingsFile = u"settings.txt"_s;
 const QString PicturesFolder = u"pictures"_s;
@@ -50,12 +58,13 @@ QString titleOf(const QString &category, const QString &fallback)
 
 } // namespace
 
-ContentFolder::ContentFolder(const QString &path, const FitsInBox &fitsInBox)
-    : ContentFolder(QFile::encodeName(path), fitsInBox)
+ContentFolder::ContentFolder(const QString &path, const FitsInBox &fitsInBox, Decoding decoding)
+    : ContentFolder(QFile::encodeName(path), fitsInBox, decoding)
 {
 }
 
-ContentFolder::ContentFolder(const QByteArray &path, const FitsInBox &fitsInBox)
+ContentFolder::ContentFolder(const QByteArray &path, const FitsInBox &fitsInBox, Decoding decoding)
+    : m_decoding(decoding)
 {
     if (const std::optional<Source> source = open(path))
         read(*source, fitsInBox);
@@ -143,8 +152,12 @@ void ContentFolder::read(const Source &source, const FitsInBox &fitsInBox)
     if (hasErrors())
         return;
     // Measuring every text takes long, and only a test that runs shows them.
-    if (fitsInBox)
+    // The advice on the review is for a teacher's test: the built-in test
+    // keeps its settings as they have always stood.
+    if (fitsInBox) {
         checkFits(bank->questions, fitsInBox);
+        checkReview(settingsPath, *settings);
+    }
     makeTest(*bank, *settings);
 }
 
@@ -297,8 +310,22 @@ Settings ContentFolder::defaultSettings(const QString &title)
                      tr("Next and Back in the review") + u" - 1"_s});
 }
 
+// A switch is read from the row's last character, so a row that ends in a
+// word ("Дава обяснения - да") reads as 0 whatever the word says.
 void ContentFolder::checkSettings(const QString &path, const Settings &settings)
 {
+    for (const int row : Settings::SwitchRows) {
+        const QString text = settings.rows()[row];
+        if (text.isEmpty() || !text.back().isLetter())
+            continue;
+        qsizetype start = text.size();
+        while (start > 0 && text[start - 1].isLetter())
+            --start;
+        warning(path, row + 1,
+                tr("the switch row ends in the word “%1”, which counts as 0: end it in the digit "
+                   "1 to turn the switch on, or in 0 to leave it off")
+                    .arg(text.mid(start)));
+    }
     if (settings.showsConsistencyVerdict() && !settings.appendsControlQuestion()) {
         warning(path, 3,
                 tr("the consistency switch is %1: the verdict is shown after grading, but only 1 "
@@ -307,15 +334,41 @@ void ContentFolder::checkSettings(const QString &path, const Settings &settings)
     }
 }
 
+// Without its own Next and Back the review shows the first question only.
+void ContentFolder::checkReview(const QString &path, const Settings &settings)
+{
+    if (settings.showsExplanations() && !settings.reviewNavigation()) {
+        warning(path, 6,
+                tr("the explanations are on, but the review has no Next and Back of its own "
+                   "(only 1 at the end of this row gives them): the learner can read the review "
+                   "of the first question only; end the row in 1"));
+    }
+}
+
 void ContentFolder::checkPhraseGaps(const QList<BankQuestion> &questions, const Settings &settings)
 {
     if (!settings.phraseMode())
         return;
     for (const BankQuestion &question : questions) {
-        if (question.isPlayable() && !question.text.contains(u'_')) {
+        if (!question.isPlayable())
+            continue;
+        const qsizetype gap = question.text.indexOf(u'_');
+        if (gap < 0) {
             warning(m_questionsPath, question.line,
                     tr("phrase mode is on, but the question has no gap _ for the answer: the "
                        "phrase line puts the chosen answer after the whole question"));
+            continue;
+        }
+        // The phrase line gives the character right after the gap to the
+        // blank that follows the answer.
+        qsizetype after = gap;
+        while (after < question.text.size() && question.text[after] == u'_')
+            ++after;
+        if (after < question.text.size() && !question.text[after].isSpace()) {
+            warning(m_questionsPath, question.line,
+                    tr("phrase mode is on, and the phrase line never shows “%1” right after the "
+                       "gap _: leave a blank after the gap")
+                        .arg(question.text[after]));
         }
     }
 }
@@ -329,19 +382,19 @@ void ContentFolder::checkFits(const QList<BankQuestion> &questions, const FitsIn
         if (!fitsInBox(question.text, Box::Question)) {
             warning(m_questionsPath, question.line,
                     tr("the question text does not fit the question box: the learner has to "
-                       "scroll it"));
+                       "scroll it or read a word broken across two lines"));
         }
-        // The choices are shown in an order drawn afresh, so with five any of
-        // them may land in the fifth box.
+        // Five choices stand side by side in narrower boxes.
         const bool five = question.choices.size() == Test::MaxChoices;
         for (qsizetype c = 0; c < question.choices.size(); ++c) {
-            if (fitsInBox(question.choices[c], five ? Box::FifthAnswer : Box::Answer))
+            if (fitsInBox(question.choices[c], five ? Box::AnswerOfFive : Box::Answer))
                 continue;
             warning(m_questionsPath, question.choiceLines[c],
-                    five ? tr("the choice does not fit the narrow fifth answer box, where any "
-                              "choice of a question with five choices may be shown")
+                    five ? tr("the choice does not fit its answer box, one of five side by side: "
+                              "the learner has to scroll it or read a word broken across two "
+                              "lines")
                          : tr("the choice does not fit its answer box: the learner has to "
-                              "scroll it"));
+                              "scroll it or read a word broken across two lines"));
         }
     }
 }
@@ -386,6 +439,8 @@ void ContentFolder::readPictures(const InputFolder &folder, qsizetype questionCo
             error(path, 0, tr("not a folder: pictures holds the question pictures"));
         else if (fault->kind != ReadFault::Kind::Missing) // a test may have no pictures
             error(path, 0, fault->message);
+        else
+            warnOfStrayPictures(folder);
         return;
     }
     const InputFolder::Listing listing = pictures.list();
@@ -395,14 +450,35 @@ void ContentFolder::readPictures(const InputFolder &folder, qsizetype questionCo
         takePicture(pictures, entry, questionCount);
 }
 
+// Pictures put elsewhere than in pictures (in "Pictures", "картинки" or
+// "images", or beside questions.gift) are not read; the author is told where
+// they go. Only the test folder and the folders in it are looked into.
+void ContentFolder::warnOfStrayPictures(const InputFolder &folder)
+{
+    const auto isPicture = [](const InputFolder::Entry &entry) {
+        return !entry.isFolder && pictureName().match(QFile::decodeName(entry.name)).hasMatch();
+    };
+    const QString message = tr("no pictures folder, so this is not read: a question's picture "
+                               "goes in a folder named pictures beside %1")
+                                .arg(QFileInfo(m_questionsPath).fileName());
+    for (const InputFolder::Entry &entry : folder.list().entries) {
+        const QString path = m_folder + u'/' + QFile::decodeName(entry.name);
+        if (isPicture(entry)) {
+            warning(path, 0, message);
+        } else if (entry.isFolder) {
+            const QList<InputFolder::Entry> inside = folder.folder(entry.name).list().entries;
+            if (std::any_of(inside.begin(), inside.end(), isPicture))
+                warning(path, 0, message);
+        }
+    }
+}
+
 // Hidden files, such as a file manager's notes, are not pictures, and the
 // listing leaves them out. Nothing else in pictures is read, and the author is
 // told so: it may be meant as a picture.
 void ContentFolder::takePicture(const InputFolder &pictures, const InputFolder::Entry &entry,
                                 qsizetype questionCount)
 {
-    static const QRegularExpression pictureName(u"^0*([0-9]+)\\.(jpe?g|png)$"_s,
-                                                QRegularExpression::CaseInsensitiveOption);
     const QString path = m_folder + u'/' + PicturesFolder + u'/' + QFile::decodeName(entry.name);
     if (entry.isFolder) {
         warning(path, 0,
@@ -414,7 +490,7 @@ void ContentFolder::takePicture(const InputFolder &pictures, const InputFolder::
         warning(path, 0, tr("the file name is not valid UTF-8: the file is not read"));
         return;
     }
-    const QRegularExpressionMatch match = pictureName.match(QFile::decodeName(entry.name));
+    const QRegularExpressionMatch match = pictureName().match(QFile::decodeName(entry.name));
     if (!match.hasMatch()) {
         warning(path, 1,
                 tr("not a question picture, and not read: a picture is a JPEG or a PNG named by "
@@ -498,10 +574,39 @@ void ContentFolder::readEmbeddedPictures(const QList<BankQuestion> &questions)
     }
 }
 
-// Decodes a picture whole, so that no picture can fail once the test is
-// showing, and keeps what the box shows of it as `name`.
+// Takes a picture checked as far as it can be without decoding it, and
+// decodes it now or leaves it to decodePictures().
 bool ContentFolder::takeChecked(PictureCheck &picture, const QString &name, const QString &path,
                                 int line)
+{
+    if (m_decoding == Decoding::WhenAsked && !picture.fault()) {
+        m_undecoded.push_back({picture, name, path, line});
+        return true;
+    }
+    return decodeChecked(picture, name, path, line);
+}
+
+void ContentFolder::decodePictures()
+{
+    for (Undecoded &undecoded : m_undecoded)
+        decodeChecked(undecoded.picture, undecoded.name, undecoded.path, undecoded.line);
+    m_undecoded.clear();
+    if (hasErrors())
+        m_test.reset();
+}
+
+QHash<QString, QByteArray> ContentFolder::undecodedPictures() const
+{
+    QHash<QString, QByteArray> files;
+    for (const Undecoded &undecoded : m_undecoded)
+        files.insert(undecoded.name, undecoded.picture.data());
+    return files;
+}
+
+// Decodes a picture whole, so that no picture can fail once the test is
+// showing, and keeps what the box shows of it as `name`.
+bool ContentFolder::decodeChecked(PictureCheck &picture, const QString &name, const QString &path,
+                                  int line)
 {
     picture.decode();
     if (picture.fault()) {

@@ -3,6 +3,7 @@
 #include "bankquestion.h"
 #include "diagnostic.h"
 #include "inputfolder.h"
+#include "picturecheck.h"
 #include "test.h"
 
 #include <QHash>
@@ -11,8 +12,7 @@
 
 #include <functional>
 #include <optional>
-
-class PictureCheck;
+#include <vector>
 
 // A test folder: questions.gift with the questions, settings.txt with the six
 // settings rows, and pictures/NN.jpg or NN.png, the picture of question NN
@@ -45,28 +45,44 @@ public:
     static constexpr int MaxPictureScans = 100;
     static constexpr qint64 MaxPictureWork = 32 * qint64(MaxPictureSide / 8) * (MaxPictureSide / 8);
 
-    // What the window's picture box shows of a picture, from its top-left corner.
+    // The window's picture box, which shows a picture from its top-left corner.
     static constexpr int PictureWidth = 225;
     static constexpr int PictureHeight = 137;
 
     // The boxes of the test window that show a question's texts.
     enum class Box {
         Question,
-        Answer,      // an answer box of the first four
-        FifthAnswer, // the fifth, narrower than the others
+        Answer,       // an answer box of a question with up to four choices
+        AnswerOfFive, // one of five side by side, narrower
     };
     // Whether `text` shows whole in `box`, without scrolling. Only the window
     // knows, from its font and the box's size.
     using FitsInBox = std::function<bool(const QString &text, Box box)>;
 
+    // When the pictures are decoded whole: as they are read, or only when
+    // decodePictures() is called, so that a window can show a test first and
+    // decode only the picture it shows. Either way every picture is checked
+    // as it is read for all that can be told without decoding it.
+    enum class Decoding { WhenRead, WhenAsked };
+
     // Reads the test folder `path`, the folder of the questions.gift that
     // `path` names, or the question file `path`. With `fitsInBox`, a question
     // text or a choice of a test that can run is warned about when it would
     // not show whole.
-    explicit ContentFolder(const QString &path, const FitsInBox &fitsInBox = {});
+    explicit ContentFolder(const QString &path, const FitsInBox &fitsInBox = {},
+                           Decoding decoding = Decoding::WhenRead);
     // The same, with `path` as the system names it: a name that is not UTF-8
     // does not survive the way through a QString.
-    explicit ContentFolder(const QByteArray &path, const FitsInBox &fitsInBox = {});
+    explicit ContentFolder(const QByteArray &path, const FitsInBox &fitsInBox = {},
+                           Decoding decoding = Decoding::WhenRead);
+
+    // Decodes the pictures left undecoded (Decoding::WhenAsked), with what
+    // that finds added to the diagnostics: the test is gone when one of them
+    // is refused.
+    void decodePictures();
+    // The files of the pictures left undecoded, by the names the questions
+    // give them.
+    QHash<QString, QByteArray> undecodedPictures() const;
 
     const QList<Diagnostic> &diagnostics() const { return m_diagnostics; }
     bool hasErrors() const;
@@ -77,7 +93,8 @@ public:
     // The test's questions as written, their pictures' files included, when
     // no error was found: what a folder written for the test holds.
     const QList<BankQuestion> &writtenQuestions() const { return m_written; }
-    // Every picture, decoded whole, and cut to what the picture box shows.
+    // Every picture decoded so far, whole, and reduced to fit the picture box
+    // when larger.
     const QHash<QString, QImage> &pictures() const { return m_pictures; }
     // The test folder read, empty when `path` named none (or a question file
     // by itself).
@@ -110,10 +127,12 @@ private:
     std::optional<Settings> readSettings(const QString &path, const InputFolder::File &file);
     static Settings defaultSettings(const QString &title);
     void checkSettings(const QString &path, const Settings &settings);
+    void checkReview(const QString &path, const Settings &settings);
     void checkQuestionCount(const QList<BankQuestion> &questions, bool control);
     void checkPhraseGaps(const QList<BankQuestion> &questions, const Settings &settings);
     void checkFits(const QList<BankQuestion> &questions, const FitsInBox &fitsInBox);
     void readPictures(const InputFolder &folder, qsizetype questionCount);
+    void warnOfStrayPictures(const InputFolder &folder);
     void takePicture(const InputFolder &pictures, const InputFolder::Entry &entry,
                      qsizetype questionCount);
     std::optional<int> pictureNumber(const QString &path, const QString &digits,
@@ -121,13 +140,24 @@ private:
     void readPicture(const InputFolder &pictures, const QByteArray &name, const QString &path);
     void readEmbeddedPictures(const QList<BankQuestion> &questions);
     bool takeChecked(PictureCheck &picture, const QString &name, const QString &path, int line);
+    bool decodeChecked(PictureCheck &picture, const QString &name, const QString &path, int line);
     void error(const QString &file, int line, const QString &message);
     void warning(const QString &file, int line, const QString &message);
 
     QList<Diagnostic> m_diagnostics;
     std::optional<Test> m_test;
     QHash<QString, QImage> m_pictures;
-    QHash<int, QString> m_pictureOf;           // by question number from 1
+    QHash<int, QString> m_pictureOf; // by question number from 1
+    // Checked but not yet decoded (Decoding::WhenAsked).
+    struct Undecoded
+    {
+        PictureCheck picture;
+        QString name;
+        QString path;
+        int line = 0;
+    };
+    Decoding m_decoding = Decoding::WhenRead;
+    std::vector<Undecoded> m_undecoded;
     QHash<QString, QByteArray> m_pictureFiles; // the data of the pictures, by name
     QList<BankQuestion> m_written;
     QString m_folder;

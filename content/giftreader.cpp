@@ -338,6 +338,18 @@ private:
             fail(choice.at, GiftReader::tr("an empty choice"));
         }
         if (isCorrect(choice)) {
+            // "=a = b" and "=x=1" are read as two choices, as "=a =b" is; an
+            // = on the line of another choice that does not start a word
+            // was most likely meant as text.
+            const qsizetype at = choice.at;
+            const bool inText =
+                !m_question.choiceLines.isEmpty() &&
+                m_question.choiceLines.last() == m_block.lineAt(at) &&
+                (!m_text[at - 1].isSpace() || at + 1 == m_text.size() || m_text[at + 1].isSpace());
+            if (m_question.correct >= 0 && inText)
+                fail(choice.at, GiftReader::tr("a second correct choice: the = in the middle of "
+                                               "the line starts a new choice; to write an equals "
+                                               "sign in a text, write \\="));
             if (m_question.correct >= 0)
                 fail(choice.at,
                      GiftReader::tr("a second correct choice (=): a question has exactly one"));
@@ -378,6 +390,27 @@ private:
     QList<Diagnostic> m_warnings;
 };
 
+// When line n is blank inside an answer block that `block` opened, and the
+// lines after it close that block before they open another: the line of the
+// closing }.
+std::optional<int> closingAfterBlankLine(const Block &block, const QStringList &lines, int n)
+{
+    if (!lines[n].trimmed().isEmpty() || block.isEmpty())
+        return std::nullopt;
+    const qsizetype open = findUnescaped(block.text, u"{", 0);
+    if (open < 0 || findUnescaped(block.text, u"}", open + 1) >= 0)
+        return std::nullopt;
+    for (int m = n + 1; m < lines.size(); ++m) {
+        const qsizetype close = findUnescaped(lines[m], u"}", 0);
+        const qsizetype opens = findUnescaped(lines[m], u"{", 0);
+        if (opens >= 0 && (close < 0 || opens < close))
+            return std::nullopt;
+        if (close >= 0)
+            return m;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Bank GiftReader::read(const QString &path, const QStringList &lines, QList<Diagnostic> &diagnostics)
@@ -403,6 +436,17 @@ Bank GiftReader::read(const QString &path, const QStringList &lines, QList<Diagn
         block = Block();
     };
     for (int n = 0; n < lines.size(); ++n) {
+        if (const std::optional<int> closing = closingAfterBlankLine(block, lines, n)) {
+            diagnostics.append(Diagnostic{path, n + 1,
+                                          tr("a blank line ends a question, and this one stands "
+                                             "inside an answer block, which goes on to its } at "
+                                             "line %1: remove the blank line")
+                                              .arg(*closing + 1)});
+            bank.questions.append(BankQuestion{block.lineAt(0), BankQuestion::State::Refused});
+            block = Block();
+            n = *closing;
+            continue;
+        }
         const QString trimmed = lines[n].trimmed();
         if (trimmed == KeepOrderComment)
             block.keepsOrder = true;

@@ -163,14 +163,21 @@ std::optional<QImage> PictureCheck::decodeWhole()
     return m_fault ? std::nullopt : std::optional<QImage>(image);
 }
 
-// Only what the box shows is kept, however large the picture.
+// A picture larger than the box is reduced to fit it whole, once, here: its
+// sides in their own proportion, its pixels averaged smoothly. One that fits
+// is kept as it was decoded.
 void PictureCheck::fitToBox(const QImage &image)
 {
-    const QRect box(0, 0, ContentFolder::PictureWidth, ContentFolder::PictureHeight);
-    if (!box.contains(image.rect())) {
-        m_warnings.append(tr("%1x%2 pixels; the picture box shows %3x%4 and clips the rest")
-                              .arg(QString::number(image.width()), QString::number(image.height()),
-                                   QString::number(box.width()), QString::number(box.height())));
+    const QSize box(ContentFolder::PictureWidth, ContentFolder::PictureHeight);
+    if (image.width() <= box.width() && image.height() <= box.height()) {
+        m_shown = image;
+        return;
     }
-    m_shown = image.copy(box.intersected(image.rect()));
+    m_shown = image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    m_warnings.append(tr("%1x%2 pixels: larger than the picture box of %3x%4, so the picture is "
+                         "shown reduced to %5x%6; draw it at the box's size to show it sharp")
+                          .arg(QString::number(image.width()), QString::number(image.height()),
+                               QString::number(box.width()), QString::number(box.height()),
+                               QString::number(m_shown.width()),
+                               QString::number(m_shown.height())));
 }

@@ -41,13 +41,15 @@ public:
 
     // Why the picture is refused; none while it is not.
     const std::optional<QString> &fault() const { return m_fault; }
+    // The picture's file, as given.
+    const QByteArray &data() const { return m_data; }
     // The size its header states, before anything is decoded; invalid when
     // it states none.
     QSize size() const { return m_size; }
     // What the author should know of a picture that is not refused.
     const QStringList &warnings() const { return m_warnings; }
-    // Once decoded, what the picture box shows of the picture; null when it
-    // is refused.
+    // Once decoded, what the picture box shows of the picture: the picture,
+    // reduced to fit the box when it is larger; null when it is refused.
     const QImage &shown() const { return m_shown; }
 
 private:

@@ -10,6 +10,8 @@ class Settings
 {
 public:
     static constexpr int RowCount = 6;
+    // The rows that hold a switch, from 0.
+    static constexpr int SwitchRows[] = {1, 2, 4, 5};
 
     Settings() = default;
     explicit Settings(QStringList rows) : m_rows(std::move(rows)) {}

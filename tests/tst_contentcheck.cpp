@@ -49,6 +49,7 @@ private slots:
     void damagedPictureIsRefused_data();
     void damagedPictureIsRefused();
     void textsThatDoNotFitAreWarnedOf();
+    void reviewOfOneQuestionIsWarnedOfInTheCheck();
     void questionLimitsAllowTheirEdges_data();
     void questionLimitsAllowTheirEdges();
     void oversizedPictureWarns_data();
@@ -64,6 +65,15 @@ void tst_ContentCheck::faultIsRefused_data()
 
     const QString gift = u"questions.gift"_s;
     const QString settings = u"settings.txt"_s;
+
+    // Slips of the hand that GIFT reads otherwise than meant.
+    QTest::newRow("a blank line inside an answer block")
+        << u"bad-blank-line-in-question"_s << gift << 3
+        << u"a blank line ends a question, and this one stands inside an answer block, which "
+           u"goes on to its } at line 5: remove the blank line"_s;
+    QTest::newRow("an equals sign in a choice's text")
+        << u"bad-equals-in-choice"_s << gift << 1
+        << u"to write an equals sign in a text, write \\="_s;
 
     // The run's size and the settings.
     QTest::newRow("too few questions")
@@ -199,6 +209,17 @@ void tst_ContentCheck::warningLetsTheTestRun_data()
     QTest::newRow("a verdict with no control question")
         << u"warn-verdict-without-control"_s << QStringList{u"settings.txt:3"_s}
         << QStringList{u"the consistency switch is 2"_s};
+    QTest::newRow("a switch row that ends in a word")
+        << u"warn-switch-word"_s << QStringList{u"settings.txt:5"_s}
+        << QStringList{u"the switch row ends in the word “да”, which counts as 0: end it in the "
+                       u"digit 1"_s};
+    QTest::newRow("a gap followed by a full stop")
+        << u"warn-phrase-gap-punctuation"_s << QStringList{u"questions.gift:1"_s}
+        << QStringList{u"the phrase line never shows “.” right after the gap _: leave a blank"_s};
+    QTest::newRow("pictures beside questions.gift and in Pictures")
+        << u"warn-pictures-folder-name"_s << QStringList{u"02.jpg"_s, u"Pictures"_s}
+        << QStringList{u"no pictures folder, so this is not read"_s,
+                       u"no pictures folder, so this is not read"_s};
     QTest::newRow("two wrong choices alike")
         << u"warn-same-wrong-choices"_s << QStringList{u"questions.gift:7"_s}
         << QStringList{u"a wrong choice with the same text as another"_s};
@@ -240,20 +261,6 @@ void tst_ContentCheck::warningLetsTheTestRun()
     QCOMPARE(checked.errors, compiled.errors);
 }
 
-// A detailed picture, so that its JPEG data is mostly scan.
-QByteArray detailedJpeg()
-{
-    QImage image(200, 120, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, qRgb((x * 7) % 256, (y * 13) % 256, (x * y) % 256));
-    }
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
-    return buffer.data();
-}
-
 void tst_ContentCheck::damagedPictureIsRefused_data()
 {
     QTest::addColumn<QByteArray>("picture");
@@ -288,6 +295,13 @@ void tst_ContentCheck::damagedPictureIsRefused()
     QVERIFY2(read.diagnostics()[0].toString().startsWith(file + u":1: "_s + message),
              qPrintable(read.diagnostics()[0].toString()));
 
+    // Read for a window, which decodes the pictures only once it has shown:
+    // refused then, and the same.
+    ContentFolder later(dir.path(), ContentFolder::FitsInBox(), ContentFolder::Decoding::WhenAsked);
+    later.decodePictures();
+    QVERIFY(!later.test());
+    QCOMPARE(diagnosticsOf(later), diagnosticsOf(read));
+
     const Ran compiled = compile(dir.path(), dir.filePath(u"content.cpp"_s));
     QCOMPARE(compiled.exitCode, 1);
     const Ran checked = check(dir.path());
@@ -310,9 +324,8 @@ void tst_ContentCheck::textsThatDoNotFitAreWarnedOf()
     }
     const QString question = u"the question text does not fit the question box"_s;
     const QString answer = u"the choice does not fit its answer box"_s;
-    // With five choices any of them may be shown in the narrow fifth box.
-    const QString fifth = u"the choice does not fit the narrow fifth answer box, where any choice "
-                          "of a question with five choices may be shown"_s;
+    // Five choices stand side by side, in narrower boxes.
+    const QString fifth = u"the choice does not fit its answer box, one of five side by side"_s;
     const QStringList expected{
         u"2 "_s + question, u"2 "_s + answer, u"2 "_s + answer,   u"4 "_s + question,
         u"5 "_s + answer,   u"6 "_s + answer, u"9 "_s + question, u"9 "_s + fifth,
@@ -321,6 +334,29 @@ void tst_ContentCheck::textsThatDoNotFitAreWarnedOf()
     QCOMPARE(warnings, expected);
 
     // The build has no window to measure with, and says nothing of it.
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    const Ran compiled = compile(path, out.filePath(u"content.cpp"_s));
+    QCOMPARE(compiled.exitCode, 0);
+    QCOMPARE(compiled.errors, QString());
+}
+
+// Explanations on and no review Next and Back, as the built-in test has them:
+// the check tells a teacher, the build says nothing.
+void tst_ContentCheck::reviewOfOneQuestionIsWarnedOfInTheCheck()
+{
+    const QString path = Fixtures + u"/warn-review-first-question"_s;
+    const ContentFolder checked(path, [](const QString &, ContentFolder::Box) { return true; });
+    QVERIFY(checked.test());
+    QCOMPARE(diagnosticsOf(checked),
+             QStringList{path + u"/settings.txt:6: warning: the explanations are on, but the "
+                                u"review has no Next and Back of its own (only 1 at the end of "
+                                u"this row gives them): the learner can read the review of the "
+                                u"first question only; end the row in 1"_s});
+
+    const ContentFolder opened(path);
+    QVERIFY(opened.test());
+    QCOMPARE(diagnosticsOf(opened), QStringList());
     QTemporaryDir out;
     QVERIFY(out.isValid());
     const Ran compiled = compile(path, out.filePath(u"content.cpp"_s));
@@ -365,22 +401,25 @@ void tst_ContentCheck::questionLimitsAllowTheirEdges()
 void tst_ContentCheck::oversizedPictureWarns_data()
 {
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<QString>("warning");
+    QTest::addColumn<QSize>("shown"); // reduced to, or none
 
-    QTest::newRow("exactly the picture box") << QSize(225, 137) << QString();
-    QTest::newRow("one pixel too wide") << QSize(226, 137) << u"226x137 pixels"_s;
-    QTest::newRow("one pixel too high") << QSize(225, 138) << u"225x138 pixels"_s;
+    QTest::newRow("exactly the picture box") << QSize(225, 137) << QSize();
+    QTest::newRow("one pixel too wide") << QSize(226, 137) << QSize(225, 136);
+    QTest::newRow("one pixel too high") << QSize(225, 138) << QSize(223, 137);
+    QTest::newRow("a photo") << QSize(1200, 900) << QSize(182, 137);
 }
 
 void tst_ContentCheck::oversizedPictureWarns()
 {
     QFETCH(QSize, size);
-    QFETCH(QString, warning);
+    QFETCH(QSize, shown);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString content = dir.filePath(u"content"_s);
     QVERIFY(copyContentFolder(Fixtures + u"/good"_s, content));
+    // With the review's Next and Back, which the check would advise.
+    QVERIFY(writeFile(content + u"/settings.txt"_s, settingsWithControl('1')));
     const QString picture = content + u"/pictures/01.jpg"_s;
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -391,10 +430,15 @@ void tst_ContentCheck::oversizedPictureWarns()
     QVERIFY(read.test());
     const QString where = picture + u":1: warning: "_s;
     QCOMPARE(diagnosticsOf(read),
-             warning.isEmpty()
+             shown.isEmpty()
                  ? QStringList()
-                 : QStringList{where + warning +
-                               u"; the picture box shows 225x137 and clips the rest"_s});
+                 : QStringList{where + u"%1x%2 pixels: larger than the picture box of 225x137, "
+                                       u"so the picture is shown reduced to %3x%4; draw it at the "
+                                       u"box's size to show it sharp"_s.arg(size.width())
+                                           .arg(size.height())
+                                           .arg(shown.width())
+                                           .arg(shown.height())});
+    QCOMPARE(read.pictures().value(picture).size(), shown.isEmpty() ? size : shown);
 
     const Ran compiled = compile(content, dir.filePath(u"content.cpp"_s));
     QVERIFY(compiled.finished);
@@ -402,7 +446,7 @@ void tst_ContentCheck::oversizedPictureWarns()
     const Ran checked = check(content);
     QCOMPARE(checked.exitCode, 0);
     QCOMPARE(checked.errors, compiled.errors);
-    QCOMPARE(checked.errors.isEmpty(), warning.isEmpty());
+    QCOMPARE(checked.errors.isEmpty(), shown.isEmpty());
 }
 
 QTEST_MAIN(tst_ContentCheck)

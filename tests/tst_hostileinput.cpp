@@ -583,7 +583,9 @@ void tst_HostileInput::folderNameThatIsNotUtf8Opens()
                            QStringLiteral(IZPIT), parent.path()});
     tidy(folder, parent.path());
     QVERIFY(checked.finished);
-    QCOMPARE(checked.errors, QString());
+    // Nothing but the advice the check gives on the settings it copied.
+    for (const QString &line : checked.errors.split(u'\n', Qt::SkipEmptyParts))
+        QVERIFY2(line.contains(u"/settings.txt:6: предупреждение: "_s), qPrintable(line));
     QCOMPARE(checked.exitCode, 0);
 }
 

@@ -1,11 +1,13 @@
 #include "contentfolder.h"
 #include "files.h"
 #include "process.h"
+#include "readerfixture.h"
 #include "refusalbox.h"
 #include "windowfixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -37,12 +39,16 @@ class tst_OpenFolder : public QObject
 private slots:
     void commandLine_data();
     void commandLine();
+    void openRefusesABrokenFolder_data();
     void openRefusesABrokenFolder();
     void textsThatDoNotFitAreWarnedOf();
     void refusalShowsTheFirstErrors_data();
     void refusalShowsTheFirstErrors();
     void changedCopyShowsTheChange();
     void folderPicturesAreTheOnlyOnes();
+    void largePictureShowsReduced_data();
+    void largePictureShowsReduced();
+    void shippedPicturesShowAsDrawn();
 };
 
 void tst_OpenFolder::commandLine_data()
@@ -50,7 +56,7 @@ void tst_OpenFolder::commandLine_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("output"); // part of standard output; empty: nothing
-    QTest::addColumn<QString>("errors"); // the start of standard error; empty: nothing
+    QTest::addColumn<QString>("errors"); // part of standard error; empty: nothing
 
     const QString good = Fixtures + u"/good"_s;
     const QString goodRuns =
@@ -68,10 +74,12 @@ void tst_OpenFolder::commandLine_data()
     QTest::newRow("two folders") << QStringList{good, good} << 2 << QString() << u"izpit: "_s;
     QTest::newRow("--check without a folder")
         << QStringList{u"--check"_s} << 2 << QString() << u"izpit: --check"_s;
+    // Its review has no Next and Back, which the check alone tells.
+    const QString goodAdvice = good + u"/settings.txt:6: предупреждение: "_s;
     QTest::newRow("--check of a folder that runs")
-        << QStringList{u"--check"_s, good} << 0 << goodRuns << QString();
+        << QStringList{u"--check"_s, good} << 0 << goodRuns << goodAdvice;
     QTest::newRow("--check of the questions.gift of one")
-        << QStringList{u"--check"_s, good + u"/questions.gift"_s} << 0 << goodRuns << QString();
+        << QStringList{u"--check"_s, good + u"/questions.gift"_s} << 0 << goodRuns << goodAdvice;
     QTest::newRow("--check of a folder that runs, with warnings")
         << QStringList{u"--check"_s, warned} << 0
         << warned + u"/questions.gift: 3 въпроса, 1 картина; тестът може да се проведе\n"_s
@@ -96,7 +104,7 @@ void tst_OpenFolder::commandLine_data()
         << u"/nonexistent/7б.csv: Папката „/nonexistent“ не съществува.\n"_s;
     QTest::newRow("--check of a folder and a results file")
         << QStringList{u"--check"_s, good, u"--results"_s, results} << 0 << results + u": тук"_s
-        << QString();
+        << goodAdvice;
     // The folder can run though the results cannot be kept: each is told.
     QTest::newRow("--check of a folder and a results file in no folder")
         << QStringList{u"--check"_s, good, u"--results"_s, u"/nonexistent/7б.csv"_s} << 1
@@ -123,26 +131,49 @@ void tst_OpenFolder::commandLine()
     if (errors.isEmpty())
         QCOMPARE(ran.errors, QString());
     else
-        QVERIFY2(ran.errors.startsWith(errors), qPrintable(ran.errors));
+        QVERIFY2(ran.errors.contains(errors), qPrintable(ran.errors));
     // No check writes a results file.
     QVERIFY(QDir::temp().entryList({u"izpit-check-*"_s}).isEmpty());
 }
 
+void tst_OpenFolder::openRefusesABrokenFolder_data()
+{
+    QTest::addColumn<QString>("broken");   // a fixture, or none: a damaged picture
+    QTest::addColumn<QString>("expected"); // in standard error, after the folder
+    QTest::newRow("two right answers") << u"/bad-two-correct"_s << u"/questions.gift:6: "_s;
+    // Whole to its end, so that only decoding finds the damage: after the
+    // window has shown.
+    QTest::newRow("a picture that does not decode")
+        << QString() << u"/pictures/01.jpg:1: картината е повредена"_s;
+}
+
 void tst_OpenFolder::openRefusesABrokenFolder()
 {
+    QFETCH(QString, broken);
+    QFETCH(QString, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString folder = Fixtures + broken;
+    if (broken.isEmpty()) {
+        folder = dir.path();
+        QVERIFY(copyContentFolder(Fixtures + u"/good"_s, folder));
+        const QByteArray whole = detailedJpeg();
+        QVERIFY(writeFile(folder + u"/pictures/01.jpg"_s,
+                          QByteArray(whole).remove(whole.size() / 2, whole.size() / 4)));
+    }
     // Every error goes to standard error before the message box shows the
     // first ones; the box then waits for the learner, so the test ends the
     // program itself.
-    const QString broken = Fixtures + u"/bad-two-correct"_s;
     QProcess process;
     process.setReadChannel(QProcess::StandardError);
-    process.start(QStringLiteral(IZPIT), {broken});
-    const QByteArray expected = (u"\n"_s + broken + u"/questions.gift:6: "_s).toUtf8();
+    process.start(QStringLiteral(IZPIT), {folder});
+    const QByteArray line = (u"\n"_s + folder + expected).toUtf8();
     QByteArray errors = "\n";
     QDeadlineTimer deadline(20000);
-    while (!errors.contains(expected) && process.waitForReadyRead(int(deadline.remainingTime())))
+    while (!errors.contains(line) && process.waitForReadyRead(int(deadline.remainingTime())))
         errors += process.readAllStandardError();
-    QVERIFY2(errors.contains(expected), errors.constData());
+    QVERIFY2(errors.contains(line), errors.constData());
     QCOMPARE(process.state(), QProcess::Running);
     process.kill();
     process.waitForFinished();
@@ -157,7 +188,7 @@ void tst_OpenFolder::textsThatDoNotFitAreWarnedOf()
     const QStringList expected{
         gift + u"2: предупреждение: текстът на въпроса не се побира в полето за въпроса"_s,
         gift + u"5: предупреждение: отговорът не се побира в полето си"_s,
-        gift + u"10: предупреждение: отговорът не се побира в тясното пето поле"_s,
+        gift + u"10: предупреждение: отговорът не се побира в полето си, едно от пет в редица"_s,
     };
     const Ran checked = runWithoutDisplay({u"--check"_s, folder});
     QCOMPARE(checked.exitCode, 0);
@@ -234,6 +265,87 @@ void tst_OpenFolder::folderPicturesAreTheOnlyOnes()
     QVERIFY(folder.picture(QString()).isNull());
     PictureBook builtin;
     QCOMPARE(builtin.picture(embedded).size(), QSize(225, 137));
+
+    // Picture files are decoded when first shown, the same each time after;
+    // one that does not decode shows nothing.
+    const QByteArray file = readFile(Fixtures + u"/good/pictures/01.jpg"_s);
+    PictureBook files = PictureBook::ofFiles(
+        {{u"/t/pictures/01.jpg"_s, file}, {u"/t/pictures/02.jpg"_s, file.first(file.size() / 2)}});
+    const QPixmap shown = files.picture(u"/t/pictures/01.jpg"_s);
+    QCOMPARE(shown.toImage().convertToFormat(QImage::Format_RGB32),
+             QImage::fromData(file).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(files.picture(u"/t/pictures/01.jpg"_s).cacheKey(), shown.cacheKey());
+    QVERIFY(files.picture(u"/t/pictures/02.jpg"_s).isNull());
+    QVERIFY(files.picture(embedded).isNull());
+}
+
+void tst_OpenFolder::largePictureShowsReduced_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("JPEG") << u"01.jpg"_s << QByteArray("JPEG");
+    QTest::newRow("PNG") << u"01.png"_s << QByteArray("PNG");
+}
+
+// A photo larger than the picture box shows whole in it, reduced: sky at the
+// top, a red dot on the map at the right, green ground at the bottom right,
+// all of which a box cut at 225x137 would lose.
+void tst_OpenFolder::largePictureShowsReduced()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, format);
+
+    QImage photo(1200, 900, QImage::Format_RGB32);
+    photo.fill(Qt::blue);
+    QPainter painter(&photo);
+    painter.fillRect(0, 300, 1200, 600, Qt::white);
+    painter.fillRect(900, 600, 120, 120, Qt::red);
+    painter.fillRect(1000, 780, 200, 120, Qt::green);
+    painter.end();
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(copyContentFolder(Fixtures + u"/good"_s, dir.path()));
+    QVERIFY(QFile::remove(dir.filePath(u"pictures/01.jpg"_s)));
+    const QString file = dir.filePath(u"pictures/"_s + name);
+    QVERIFY(photo.save(file, format.constData(), 95));
+    const ContentFolder folder(dir.path());
+    QVERIFY(folder.test());
+    Session session(*folder.test(), QList<double>(16, 0.0),
+                    PictureBook::ofFiles({{file, readFile(file)}}));
+    for (int s = 0; s < 5 && session.slotRecord(session.slot()).question != 0; ++s)
+        session.next();
+    QCOMPARE(session.slotRecord(session.slot()).question, 0);
+
+    // 1200x900 in a box of 225x137: 182x137, each pixel some 6.6 of the photo's.
+    const QImage shown = session.pictureBox()->picture().toImage();
+    QCOMPARE(shown.size(), QSize(182, 137));
+    const auto near = [&](QPoint at, QColor colour) {
+        const QColor pixel = shown.pixelColor(at);
+        return qAbs(pixel.red() - colour.red()) < 24 && qAbs(pixel.green() - colour.green()) < 24 &&
+               qAbs(pixel.blue() - colour.blue()) < 24;
+    };
+    QVERIFY(near({5, 5}, Qt::blue));
+    QVERIFY(near({90, 100}, Qt::white));
+    QVERIFY(near({146, 100}, Qt::red));
+    QVERIFY(near({175, 130}, Qt::green));
+    // Smooth: where the sky meets the ground the pixels are blended.
+    const QColor edge = shown.pixelColor(90, 45);
+    QVERIFY2(edge.red() > 24 && edge.red() < 232, qPrintable(edge.name()));
+}
+
+// Pictures drawn at the box's size show exactly as drawn, pixel for pixel.
+void tst_OpenFolder::shippedPicturesShowAsDrawn()
+{
+    const ContentFolder folder(Shipped);
+    QVERIFY(folder.test());
+    QVERIFY(!folder.pictures().isEmpty());
+    for (auto picture = folder.pictures().begin(); picture != folder.pictures().end(); ++picture) {
+        const QImage drawn(picture.key());
+        QCOMPARE(picture.value(), drawn);
+        PictureBook files = PictureBook::ofFiles({{picture.key(), readFile(picture.key())}});
+        QCOMPARE(files.picture(picture.key()).toImage().convertToFormat(drawn.format()), drawn);
+    }
 }
 
 QTEST_MAIN(tst_OpenFolder)

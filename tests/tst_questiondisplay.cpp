@@ -1,6 +1,9 @@
 #include "windowfixture.h"
 
+#include "textfit.h"
+
 #include <QMenuBar>
+#include <QScrollBar>
 
 namespace {
 
@@ -36,6 +39,8 @@ private slots:
     void phraseLineAtStart_data();
     void phraseLineAtStart();
     void tabOrder();
+    void choiceRows_data();
+    void choiceRows();
     void slotsOfTheTest_data();
     void slotsOfTheTest();
     void correctPositionOnlyForShownSlots();
@@ -216,6 +221,87 @@ void tst_QuestionDisplay::tabOrder()
     QVERIFY(!(session.scoreLabel()->focusPolicy() & Qt::TabFocus));
     QTest::keyClick(session.helpBox(), Qt::Key_Tab);
     QCOMPARE(session.window.focusWidget(), session.nextButton());
+}
+
+void tst_QuestionDisplay::choiceRows_data()
+{
+    QTest::addColumn<int>("choices");
+    QTest::addColumn<QList<QRect>>("boxes");   // twips, in the window
+    QTest::addColumn<QList<QRect>>("options"); // twips, in the option frame
+
+    const QList<QRect> designedBoxes = {{120, 1320, 2500, 1005},
+                                        {2640, 1320, 2500, 1005},
+                                        {5160, 1320, 2500, 1005},
+                                        {7680, 1320, 2500, 1005}};
+    const QList<QRect> designedOptions = {{360, 120, 1800, 285},
+                                          {2760, 120, 1800, 285},
+                                          {5280, 120, 1800, 285},
+                                          {7800, 120, 1800, 285}};
+    for (int choices = 2; choices <= 4; ++choices) {
+        QTest::addRow("%d choices: the designed row", choices)
+            << choices << designedBoxes.first(choices) << designedOptions.first(choices);
+    }
+    // Across the designed row, from the first box's left edge to the fifth's
+    // right one, 20 twips apart as the designed boxes are; each option 240
+    // twips into its box, as B, C and D are.
+    QTest::newRow("5 choices: five alike side by side") << 5
+                                                        << QList<QRect>{{120, 1320, 2132, 1005},
+                                                                        {2272, 1320, 2132, 1005},
+                                                                        {4424, 1320, 2132, 1005},
+                                                                        {6576, 1320, 2132, 1005},
+                                                                        {8728, 1320, 2132, 1005}}
+                                                        << QList<QRect>{{240, 120, 1800, 285},
+                                                                        {2392, 120, 1800, 285},
+                                                                        {4544, 120, 1800, 285},
+                                                                        {6696, 120, 1800, 285},
+                                                                        {8848, 120, 1800, 285}};
+}
+
+// The answer boxes and option buttons of a question stand in the row for as
+// many choices, and go back to it after a question with five: slot 0 and slot
+// 1 show questions with the row's count of choices, slot 2 one with five long
+// answers, which read whole.
+void tst_QuestionDisplay::choiceRows()
+{
+    QFETCH(int, choices);
+    QFETCH(QList<QRect>, boxes);
+    QFETCH(QList<QRect>, options);
+
+    const QStringList five = {u"Св. Климент Охридски"_s, u"Електроцентрала"_s, u"Кирил"_s,
+                              u"Левски"_s, u"Паисий Хилендарски"_s};
+    const QStringList digits = {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s};
+    Test test;
+    test.questions = {makeQuestion(u"Кой?"_s, five, 1),
+                      makeQuestion(u"Колко?"_s, digits.first(choices), 1),
+                      makeQuestion(u"Кой пак?"_s, five.first(choices), 1)};
+    test.settings = switches(u'0', u'0');
+    Session session(test, {0.0, 0.0, 0.0, 0.0});
+
+    const auto checkRow = [&](const QList<QRect> &boxes, const QList<QRect> &options) {
+        QCOMPARE(session.shownChoices().size(), boxes.size());
+        for (int i = 0; i < boxes.size(); ++i) {
+            const QRect box = boxes[i];
+            const QRect option = options[i];
+            QCOMPARE(session.answerBox(i)->geometry(),
+                     twipsRect(box.x(), box.y(), box.width(), box.height()));
+            QCOMPARE(session.option(i)->geometry(),
+                     twipsRect(option.x(), option.y(), option.width(), option.height()));
+            QVERIFY(session.option(i)->sizeHint().width() <= session.option(i)->width());
+        }
+    };
+    checkRow(boxes, options);
+    session.next();
+    checkRow(boxes, options);
+    session.next();
+    QCOMPARE(session.shownChoices().size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        TextBox *box = session.answerBox(i);
+        QCOMPARE(box->width(), session.answerBox(0)->width());
+        QVERIFY2(showsWhole(*box), qPrintable(box->text()));
+        QVERIFY(session.option(i)->sizeHint().width() <= session.option(i)->width());
+    }
+    session.back();
+    checkRow(boxes, options);
 }
 
 void tst_QuestionDisplay::slotsOfTheTest_data()

@@ -238,7 +238,7 @@ void tst_ReaderFuzz::refusesOrYieldsARunnableTest()
     QTest::failOnWarning(QRegularExpression(u".*"_s));
     // Measured as the window would, roughly: long texts do not fit.
     const ContentFolder::FitsInBox fits = [](const QString &text, ContentFolder::Box box) {
-        return text.size() <= (box == ContentFolder::Box::FifthAnswer ? 4 : 60);
+        return text.size() <= (box == ContentFolder::Box::AnswerOfFive ? 4 : 60);
     };
 
     Mutator m(Seed);

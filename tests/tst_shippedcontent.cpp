@@ -90,28 +90,46 @@ void tst_ShippedContent::settingsRows()
                           u"Дава описание - 1"_s, u"Дава обяснения - 0"_s}));
 }
 
-// The measure itself: what needs a box's scroll bar does not fit.
+// The measure itself: what needs a box's scroll bar does not fit, nor a word
+// the box breaks in two.
 void tst_ShippedContent::fitMeasure_data()
 {
     QTest::addColumn<Place>("box");
+    QTest::addColumn<ChoiceRow>("row");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("fits");
 
-    QTest::newRow("two short lines in an answer box") << answerBox(0) << u"Три\nстрани"_s << true;
-    QTest::newRow("three lines in an answer box") << answerBox(0) << u"а\nб\nв"_s << false;
+    const ChoiceRow four = ChoiceRow::UpToFour;
+    const ChoiceRow five = ChoiceRow::Five;
+    QTest::newRow("two short lines in an answer box")
+        << answerBox(0) << four << u"Три\nстрани"_s << true;
+    QTest::newRow("three lines in an answer box") << answerBox(0) << four << u"а\nб\nв"_s << false;
     QTest::newRow("a long choice wraps past two lines")
-        << answerBox(0) << u"Две страни и ъгълът между тях съответно равни"_s << false;
-    QTest::newRow("a word in the narrow fifth box") << answerBox(4) << u"5"_s << true;
+        << answerBox(0) << four << u"Две страни и ъгълът между тях съответно равни"_s << false;
+    QTest::newRow("a word in the narrow fifth box") << answerBox(4) << four << u"5"_s << true;
     QTest::newRow("a phrase in the narrow fifth box")
-        << answerBox(4) << u"Не може да се определи"_s << false;
+        << answerBox(4) << four << u"Не може да се определи"_s << false;
+    // Five choices side by side each have room for a word of 15 letters, and
+    // for a name in two lines.
+    QTest::newRow("a word of 15 letters, one of five")
+        << answerBox(4) << five << u"Електроцентрала"_s << true;
+    QTest::newRow("a name, one of five")
+        << answerBox(0) << five << u"Св. Климент Охридски"_s << true;
+    QTest::newRow("a long choice, one of five")
+        << answerBox(2) << five << u"Две страни и ъгълът между тях съответно равни"_s << false;
+    QTest::newRow("a word of 17 letters, broken in two lines, one of five")
+        << answerBox(1) << five << u"Електроцентралите"_s << false;
+    QTest::newRow("words broken at a hyphen, one of five")
+        << answerBox(1) << five << u"Северо-западната"_s << true;
 }
 
 void tst_ShippedContent::fitMeasure()
 {
     QFETCH(Place, box);
+    QFETCH(ChoiceRow, row);
     QFETCH(QString, text);
     QFETCH(bool, fits);
-    QCOMPARE(fitsInBox(text, box), fits);
+    QCOMPARE(fitsInBox(text, box, row), fits);
 }
 
 // Every question text shows whole in the question box and every choice in an

@@ -11,10 +11,10 @@
 
 namespace {
 
-// Slot 0 shows question 0, which has a picture.
-Test zoomContent()
+// Slot 0 shows question 0, which has a picture and `choices` choices.
+Test zoomContent(int choices = 4)
 {
-    Test test = numbered(3, switches(u'1'));
+    Test test = numbered(3, switches(u'1'), choices);
     test.questions[0].picture = u":/test/pictures/01.jpg"_s;
     return test;
 }
@@ -81,8 +81,11 @@ void tst_Zoom::steps()
 void tst_Zoom::everythingScales_data()
 {
     QTest::addColumn<int>("percent");
+    QTest::addColumn<int>("choices");
     for (const int percent : Zoom::Steps)
-        QTest::addRow("%d %%", percent) << percent;
+        QTest::addRow("%d %%", percent) << percent << 4;
+    for (const int percent : {50, 100, 150, 200})
+        QTest::addRow("%d %%, five choices side by side", percent) << percent << 5;
 }
 
 // At every step each control stands at its place scaled, in the font scaled,
@@ -90,8 +93,9 @@ void tst_Zoom::everythingScales_data()
 void tst_Zoom::everythingScales()
 {
     QFETCH(int, percent);
+    QFETCH(int, choices);
 
-    Session session(zoomContent(), ZoomDraws);
+    Session session(zoomContent(choices), ZoomDraws);
     session.choose(0);
     session.next();
     session.back();
@@ -99,11 +103,18 @@ void tst_Zoom::everythingScales()
     session.window.setZoom(zoom);
     const qreal factor = percent / 100.0;
 
-    for (int i = 0; i < int(Place::Count); ++i) {
-        QWidget *control = session.control(objectNameOf(Place(i)));
-        QCOMPARE(control->geometry(), zoom.scaled(placeOf(Place(i))));
-        QCOMPARE(control->font().pointSizeF(), 12 * factor);
-    }
+    const auto checkPlaces = [&] {
+        for (int i = 0; i < int(Place::Count); ++i) {
+            QWidget *control = session.control(objectNameOf(Place(i)));
+            QCOMPARE(control->geometry(), zoom.scaled(placeOf(Place(i), choiceRowFor(choices))));
+            QCOMPARE(control->font().pointSizeF(), 12 * factor);
+        }
+    };
+    checkPlaces();
+    // A question shown at this size stands at the same places.
+    session.next();
+    session.back();
+    checkPlaces();
     QWidget *client = session.window.centralWidget();
     QCOMPARE(client->size(), zoom.scaled(QSize(727, 463)));
     QCOMPARE(session.window.size(),

@@ -208,18 +208,6 @@
         <translation>режимът с фраза е включен, но въпросът няма празно място _ за отговора: редът с фразата поставя избрания отговор след целия въпрос</translation>
     </message>
     <message>
-        <source>the question text does not fit the question box: the learner has to scroll it</source>
-        <translation>текстът на въпроса не се побира в полето за въпроса: ученикът трябва да го превърта</translation>
-    </message>
-    <message>
-        <source>the choice does not fit the narrow fifth answer box, where any choice of a question with five choices may be shown</source>
-        <translation>отговорът не се побира в тясното пето поле за отговор, където може да се покаже всеки отговор на въпрос с пет отговора</translation>
-    </message>
-    <message>
-        <source>the choice does not fit its answer box: the learner has to scroll it</source>
-        <translation>отговорът не се побира в полето си: ученикът трябва да го превърта</translation>
-    </message>
-    <message>
         <source>a folder among the pictures: it is not read; a question&apos;s picture stands in pictures itself</source>
         <translation>папка сред картините: не се чете; картината на въпроса стои направо в pictures</translation>
     </message>
@@ -252,6 +240,26 @@
             <numerusform>%n картина</numerusform>
             <numerusform>%n картини</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the question text does not fit the question box: the learner has to scroll it or read a word broken across two lines</source>
+        <translation>текстът на въпроса не се побира в полето за въпроса: ученикът трябва да го превърта или да чете дума, разделена на два реда</translation>
+    </message>
+    <message>
+        <source>the choice does not fit its answer box, one of five side by side: the learner has to scroll it or read a word broken across two lines</source>
+        <translation>отговорът не се побира в полето си, едно от пет в редица: ученикът трябва да го превърта или да чете дума, разделена на два реда</translation>
+    </message>
+    <message>
+        <source>the choice does not fit its answer box: the learner has to scroll it or read a word broken across two lines</source>
+        <translation>отговорът не се побира в полето си: ученикът трябва да го превърта или да чете дума, разделена на два реда</translation>
+    </message>
+    <message>
+        <source>the switch row ends in the word “%1”, which counts as 0: end it in the digit 1 to turn the switch on, or in 0 to leave it off</source>
+        <translation>редът на ключа завършва с думата „%1“, която се брои за 0: завършете го с цифрата 1, за да включите ключа, или с 0, за да остане изключен</translation>
+    </message>
+    <message>
+        <source>the explanations are on, but the review has no Next and Back of its own (only 1 at the end of this row gives them): the learner can read the review of the first question only; end the row in 1</source>
+        <translation>обясненията са включени, но прегледът няма свои бутони „Напред“ и „Назад“ (дава ги само 1 в края на този ред): ученикът може да прочете прегледа само на първия въпрос; завършете реда с 1</translation>
     </message>
     <message>
         <source>no such test folder or question file</source>
@@ -292,6 +300,14 @@
     <message>
         <source>the pictures of the file hold more than %1 pixels together, the most that %2 pictures of %3x%3 pixels hold</source>
         <translation>картините във файла имат заедно повече от %1 пиксела, колкото най-много имат %2 картини от %3x%3 пиксела</translation>
+    </message>
+    <message>
+        <source>phrase mode is on, and the phrase line never shows “%1” right after the gap _: leave a blank after the gap</source>
+        <translation>режимът с фраза е включен, а редът с фразата никога не показва „%1“ веднага след празното място _: оставете интервал след празното място</translation>
+    </message>
+    <message>
+        <source>no pictures folder, so this is not read: a question&apos;s picture goes in a folder named pictures beside %1</source>
+        <translation>няма папка pictures, затова това не се чете: картината на въпрос се слага в папка с името pictures до %1</translation>
     </message>
 </context>
 <context>
@@ -393,6 +409,14 @@
     <message>
         <source>a question with a picture for a choice</source>
         <translation>въпрос с картина вместо отговор</translation>
+    </message>
+    <message>
+        <source>a second correct choice: the = in the middle of the line starts a new choice; to write an equals sign in a text, write \=</source>
+        <translation>втори верен отговор: знакът = в средата на реда започва нов отговор; за знак за равенство в текст пишете \=</translation>
+    </message>
+    <message>
+        <source>a blank line ends a question, and this one stands inside an answer block, which goes on to its } at line %1: remove the blank line</source>
+        <translation>празен ред завършва въпроса, а този стои вътре в блок с отговори, който продължава до своята } на ред %1: махнете празния ред</translation>
     </message>
 </context>
 <context>
@@ -655,8 +679,8 @@
         <translation>картината е повредена и не се разчита цялата (декодерът съобщава: %1)</translation>
     </message>
     <message>
-        <source>%1x%2 pixels; the picture box shows %3x%4 and clips the rest</source>
-        <translation>%1x%2 пиксела; полето за картина показва %3x%4 и изрязва останалото</translation>
+        <source>%1x%2 pixels: larger than the picture box of %3x%4, so the picture is shown reduced to %5x%6; draw it at the box&apos;s size to show it sharp</source>
+        <translation>%1x%2 пиксела: по-голяма от полето за картина %3x%4, затова картината се показва намалена до %5x%6; начертайте я в размера на полето, за да е ясна</translation>
     </message>
     <message>
         <source>not a readable JPEG or PNG picture</source>

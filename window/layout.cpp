@@ -69,12 +69,55 @@ static_assert(rowsFollowThePlaces(), "one row for each place, in the order of Pl
 constexpr int ClientWidth = 10905;
 constexpr int ClientHeight = 6945;
 
+constexpr const ControlPlace &designed(Place place)
+{
+    return Places[int(place)];
+}
+
+// Five choices side by side: the five boxes share the width of the designed
+// row, from the first box's left edge to the fifth's right one, with the gap
+// that stands between the designed boxes, and each option button stands under
+// its box as the designed ones stand under theirs.
+constexpr ControlPlace fiveChoicePlace(Place place)
+{
+    const ControlPlace &row = designed(place);
+    const ControlPlace &first = designed(answerBox(0));
+    const ControlPlace &second = designed(answerBox(1));
+    const ControlPlace &last = designed(answerBox(Test::MaxChoices - 1));
+    const int gap = second.left - (first.left + first.width);
+    const int span = last.left + last.width - first.left;
+    const int width = (span - (Test::MaxChoices - 1) * gap) / Test::MaxChoices;
+    const auto boxLeft = [&](int option) { return first.left + option * (width + gap); };
+
+    const int box = int(place) - int(Place::FirstAnswerBox);
+    if (box >= 0 && box < Test::MaxChoices)
+        return {place, row.name, boxLeft(box), first.top, width, first.height};
+    const int option = int(place) - int(Place::FirstOptionButton);
+    if (option >= 0 && option < Test::MaxChoices) {
+        // In the frame, from the left of its box as the second option stands.
+        const ControlPlace &frame = designed(Place::OptionFrame);
+        const ControlPlace &under = designed(optionButton(1));
+        const int indent = under.left - (second.left - frame.left);
+        return {place,     row.name,    boxLeft(option) - frame.left + indent,
+                under.top, under.width, under.height};
+    }
+    return row;
+}
+
+// The five boxes fill the designed row to the twip, and the option buttons
+// stay within their boxes.
+static_assert(fiveChoicePlace(answerBox(4)).left + fiveChoicePlace(answerBox(4)).width ==
+              designed(answerBox(4)).left + designed(answerBox(4)).width);
+static_assert(fiveChoicePlace(optionButton(4)).left + fiveChoicePlace(optionButton(4)).width +
+                  designed(Place::OptionFrame).left <=
+              fiveChoicePlace(answerBox(4)).left + fiveChoicePlace(answerBox(4)).width);
+
 } // namespace
 
-QRect placeOf(Place place)
+QRect placeOf(Place place, ChoiceRow row)
 {
-    const ControlPlace &row = Places[int(place)];
-    return twipsRect(row.left, row.top, row.width, row.height);
+    const ControlPlace at = row == ChoiceRow::Five ? fiveChoicePlace(place) : designed(place);
+    return twipsRect(at.left, at.top, at.width, at.height);
 }
 
 QString objectNameOf(Place place)

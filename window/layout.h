@@ -43,10 +43,21 @@ constexpr Place optionButton(int option)
     return Place(int(Place::FirstOptionButton) + option);
 }
 
+// How the answer boxes and their option buttons stand. A question with up to
+// four choices shows them in the designed row, whose fifth box is too narrow
+// for a word; one with five shows all five side by side, equal in width.
+enum class ChoiceRow { UpToFour, Five };
+
+constexpr ChoiceRow choiceRowFor(int choices)
+{
+    return choices == Test::MaxChoices ? ChoiceRow::Five : ChoiceRow::UpToFour;
+}
+
 // Where a control stands, in pixels of its parent: the option buttons in the
 // option frame, everything else in the window's client area. The layout is
-// designed in twips (see twips.h).
-QRect placeOf(Place place);
+// designed in twips (see twips.h). The answer boxes and the option buttons
+// stand where `row` puts them; every other place is the same in both rows.
+QRect placeOf(Place place, ChoiceRow row = ChoiceRow::UpToFour);
 
 // The name a control carries as its object name, the name of its place in the
 // design ("Command1(0)", "Text2(3)", ...).

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
 
 // The pictures the questions of a test name (Question::picture), as the window
-// shows them. The built-in test names resources embedded in the program,
-// decoded the first time one is shown, so that the program starts without
-// decoding any; a test read from a folder comes with its pictures decoded
-// and checked, and names nothing else.
+// shows them. The built-in test names resources embedded in the program, and a
+// test read from a folder names its picture files; either is decoded the first
+// time it is shown, as the reader's check decodes it, so that the window waits
+// for no picture but the one it shows. A book may also be given its pictures
+// decoded already.
 class PictureBook
 {
 public:
@@ -17,12 +19,17 @@ public:
     PictureBook() = default;
     // Exactly these pictures, by name.
     explicit PictureBook(const QHash<QString, QImage> &pictures);
+    // Exactly these picture files, by name.
+    static PictureBook ofFiles(const QHash<QString, QByteArray> &files);
 
     // The picture `name` names, the same for every question that names it;
-    // none for the empty name.
+    // none for the empty name, and none for a file that does not decode.
     QPixmap picture(const QString &name);
 
 private:
+    static QPixmap decoded(const QByteArray &data);
+
     QHash<QString, QPixmap> m_pictures;
+    QHash<QString, QByteArray> m_files; // not yet decoded
     bool m_embedded = true;
 };

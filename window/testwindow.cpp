@@ -334,7 +334,7 @@ void TestWindow::setZoom(Zoom zoom)
     m_zoom = zoom;
     m_style->setFactor(m_zoom.factor());
     styleControls();
-    m_zoom.layOut(this);
+    m_zoom.layOut(this, choiceRowFor(m_run.shownChoiceCount()));
     centralWidget()->setFixedSize(m_zoom.scaled(clientSize()));
     drawBars();
     showQuestionPicture();
@@ -569,11 +569,15 @@ void TestWindow::showReviewSlot()
 }
 
 // The answer boxes and their option buttons show the current question's
-// choices in their drawn order; those past its last choice are hidden.
+// choices in their drawn order, in the row for as many choices; those past
+// its last choice are hidden.
 void TestWindow::showChoices()
 {
     const int count = m_run.shownChoiceCount();
+    const ChoiceRow row = choiceRowFor(count);
     for (int i = 0; i < Test::MaxChoices; ++i) {
+        m_answerBoxes[i]->setGeometry(m_zoom.scaled(placeOf(answerBox(i), row)));
+        m_optionButtons[i]->setGeometry(m_zoom.scaled(placeOf(optionButton(i), row)));
         const bool shown = i < count;
         if (!shown)
             keepFocusFrom({m_answerBoxes[i], m_optionButtons[i]}, m_questionBox);

@@ -4,18 +4,52 @@
 #include "textbox.h"
 
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
 
-bool fitsInBox(const QString &text, Place place)
+namespace {
+
+// Whether each line of `block` ends where a line may break: after a blank or
+// a hyphen, not inside a word.
+bool breaksBetweenWords(const QTextBlock &block)
+{
+    const QString text = block.text();
+    const QTextLayout *layout = block.layout();
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        breaks.setPosition(line.textStart() + line.textLength());
+        if (!breaks.isAtBoundary())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool showsWhole(const TextBox &box)
+{
+    if (box.verticalScrollBar()->maximum() != 0)
+        return false;
+    for (QTextBlock block = box.document()->firstBlock(); block.isValid(); block = block.next()) {
+        if (!breaksBetweenWords(block))
+            return false;
+    }
+    return true;
+}
+
+bool fitsInBox(const QString &text, Place place, ChoiceRow row)
 {
     // Measured with a real text box, so that its frame, margins, scroll bar
     // and line breaking are exactly those of the window's boxes.
     TextBox box;
     box.setAttribute(Qt::WA_DontShowOnScreen);
     box.setFont(windowFont());
-    box.resize(placeOf(place).size());
+    box.resize(placeOf(place, row).size());
     box.setText(text);
     box.show();
-    return box.verticalScrollBar()->maximum() == 0;
+    return showsWhole(box);
 }
 
 bool fitsInContentBox(const QString &text, ContentFolder::Box box)
@@ -25,8 +59,8 @@ bool fitsInContentBox(const QString &text, ContentFolder::Box box)
         return fitsInBox(text, Place::QuestionBox);
     case ContentFolder::Box::Answer:
         return fitsInBox(text, answerBox(0));
-    case ContentFolder::Box::FifthAnswer:
-        return fitsInBox(text, answerBox(Test::MaxChoices - 1));
+    case ContentFolder::Box::AnswerOfFive:
+        return fitsInBox(text, answerBox(0), ChoiceRow::Five);
     }
     return false;
 }

@@ -5,10 +5,16 @@
 
 #include <QString>
 
+class TextBox;
+
+// Whether `box` shows its whole text as it stands: without its scroll bar,
+// and with no word broken across two lines, as the box breaks a word longer
+// than its width.
+bool showsWhole(const TextBox &box);
+
 // Whether `text` shows whole in the window's text box at `place`, with the
-// window's font and the box's size: a text that would need the box's scroll
-// bar does not fit.
-bool fitsInBox(const QString &text, Place place);
+// window's font and the box's size in `row`.
+bool fitsInBox(const QString &text, Place place, ChoiceRow row = ChoiceRow::UpToFour);
 
 // The same for the box a content check names: the measure a test folder's
 // texts are checked with (ContentFolder::FitsInBox).

@@ -76,12 +76,12 @@ QPixmap Zoom::scaled(const QPixmap &picture) const
     return picture.scaled(scaled(picture.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-void Zoom::layOut(QWidget *window) const
+void Zoom::layOut(QWidget *window, ChoiceRow row) const
 {
     window->setFont(scaled(windowFont()));
     for (int i = 0; i < int(Place::Count); ++i) {
         const auto place = Place(i);
         if (auto *control = window->findChild<QWidget *>(objectNameOf(place)))
-            control->setGeometry(scaled(placeOf(place)));
+            control->setGeometry(scaled(placeOf(place, row)));
     }
 }

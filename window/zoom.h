@@ -1,5 +1,7 @@
 #pragma once
 
+#include "layout.h"
+
 #include <QRect>
 
 #include <array>
@@ -46,8 +48,9 @@ public:
     QPixmap scaled(const QPixmap &picture) const;
 
     // Lays out `window` at this size: its font, and every control at its
-    // place in the layout, found by the place's name.
-    void layOut(QWidget *window) const;
+    // place in the layout, found by the place's name, the answer boxes and
+    // option buttons in `row`.
+    void layOut(QWidget *window, ChoiceRow row) const;
 
 private:
     static Zoom atStep(int step);
