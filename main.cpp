@@ -221,6 +221,8 @@ int main(int argc, char *argv[])
             if (!folder->test()) {
                 window.hide();
                 QCoreApplication::exit(refuse(command.path(), *folder));
+            } else {
+                window.addPictures(folder->pictures());
             }
             folder.reset();
         });

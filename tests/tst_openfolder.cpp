@@ -277,6 +277,16 @@ void tst_OpenFolder::folderPicturesAreTheOnlyOnes()
     QCOMPARE(files.picture(u"/t/pictures/01.jpg"_s).cacheKey(), shown.cacheKey());
     QVERIFY(files.picture(u"/t/pictures/02.jpg"_s).isNull());
     QVERIFY(files.picture(embedded).isNull());
+
+    // Pictures the reader has decoded since are taken as they are, not
+    // decoded again; one already shown stays as shown.
+    PictureBook checked =
+        PictureBook::ofFiles({{u"/t/pictures/01.jpg"_s, file}, {u"/t/pictures/03.jpg"_s, file}});
+    const QPixmap first = checked.picture(u"/t/pictures/01.jpg"_s);
+    checked.add({{u"/t/pictures/01.jpg"_s, QImage(3, 2, QImage::Format_RGB32)},
+                 {u"/t/pictures/03.jpg"_s, QImage(4, 2, QImage::Format_RGB32)}});
+    QCOMPARE(checked.picture(u"/t/pictures/01.jpg"_s).cacheKey(), first.cacheKey());
+    QCOMPARE(checked.picture(u"/t/pictures/03.jpg"_s).size(), QSize(4, 2));
 }
 
 void tst_OpenFolder::largePictureShowsReduced_data()

@@ -18,6 +18,14 @@ PictureBook PictureBook::ofFiles(const QHash<QString, QByteArray> &files)
     return book;
 }
 
+void PictureBook::add(const QHash<QString, QImage> &pictures)
+{
+    for (auto picture = pictures.begin(); picture != pictures.end(); ++picture) {
+        if (m_files.remove(picture.key()))
+            m_pictures.insert(picture.key(), QPixmap::fromImage(picture.value()));
+    }
+}
+
 QPixmap PictureBook::picture(const QString &name)
 {
     if (name.isEmpty())

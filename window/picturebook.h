@@ -22,6 +22,10 @@ public:
     // Exactly these picture files, by name.
     static PictureBook ofFiles(const QHash<QString, QByteArray> &files);
 
+    // Takes pictures decoded elsewhere (a reader's check of the whole test),
+    // so that none of them is decoded again when shown.
+    void add(const QHash<QString, QImage> &pictures);
+
     // The picture `name` names, the same for every question that names it;
     // none for the empty name, and none for a file that does not decode.
     QPixmap picture(const QString &name);

@@ -63,6 +63,9 @@ public:
                QWidget *parent = nullptr);
 
     const TestRun &run() const { return m_run; }
+    // Pictures of the test decoded once the window was shown, for the picture
+    // book to show without decoding them again.
+    void addPictures(const QHash<QString, QImage> &pictures) { m_pictures.add(pictures); }
     // The learner's name, given when a teacher collects the results; it heads
     // the kept review.
     const QString &learnerName() const { return m_learner; }
