@@ -1,5 +1,6 @@
 #include "contentfolder.h"
 #include "files.h"
+#include "picturelimits.h"
 #include "readerfixture.h"
 #include "test.h"
 
@@ -92,7 +93,7 @@ bool makeUntrusted(Untrusted how, const QDir &dir, const QDir &outside)
     case Untrusted::PictureTooLarge:
         return grow(picture, ContentFolder::MaxPictureBytes + 1);
     case Untrusted::PictureTooWide:
-        return writeFile(picture, jpeg(QSize(ContentFolder::MaxPictureSide + 1, 1)));
+        return writeFile(picture, jpeg(QSize(PictureLimits::MaxSide + 1, 1)));
     case Untrusted::PictureBomb:
         return writeFile(picture, jpegClaiming(60000, 60000));
     }
@@ -212,11 +213,10 @@ void tst_ContentFolder::capsAllowTheirEdges_data()
     QTest::newRow("a picture at its cap in bytes") << u"pictures/01.jpg"_s << picture << 0;
     // Wider than the picture box: a warning, not an error.
     QTest::newRow("a picture at its cap in pixels")
-        << u"pictures/01.jpg"_s << jpeg(QSize(ContentFolder::MaxPictureSide, 1)) << 1;
+        << u"pictures/01.jpg"_s << jpeg(QSize(PictureLimits::MaxSide, 1)) << 1;
     // Decoding it takes as much memory as any picture may.
     QTest::newRow("a picture at its cap in pixels both ways")
-        << u"pictures/01.jpg"_s
-        << jpeg(QSize(ContentFolder::MaxPictureSide, ContentFolder::MaxPictureSide)) << 1;
+        << u"pictures/01.jpg"_s << jpeg(QSize(PictureLimits::MaxSide, PictureLimits::MaxSide)) << 1;
 }
 
 void tst_ContentFolder::capsAllowTheirEdges()

@@ -4,6 +4,7 @@
 #include "giftreader.h"
 #include "moodlexmlreader.h"
 #include "picturecheck.h"
+#include "picturelimits.h"
 #include "process.h"
 #include "readerfixture.h"
 
@@ -231,8 +232,8 @@ void tst_HostileInput::scansAreBoundBeforeDecoding_data()
     QTest::addColumn<int>("scans");
     QTest::addColumn<QString>("fault"); // the start of the refusal; empty: let through
 
-    const QSize box(ContentFolder::PictureWidth, ContentFolder::PictureHeight);
-    const int most = ContentFolder::MaxPictureScans;
+    const QSize box(PictureLimits::BoxWidth, PictureLimits::BoxHeight);
+    const int most = PictureLimits::MaxScans;
     QTest::newRow("the most scans") << box << most << QString();
     QTest::newRow("one scan too many")
         << box << most + 1 << u"%1 scan(s): a JPEG picture is decoded scan by scan"_s.arg(most + 1);
@@ -240,8 +241,8 @@ void tst_HostileInput::scansAreBoundBeforeDecoding_data()
     QTest::newRow("a scan bomb") << box << 200000 << u"200000 scan(s)"_s;
     // Half as many blocks as the largest picture: fewer scans than the most,
     // but as much work as all of them may take.
-    const QSize half(ContentFolder::MaxPictureSide, ContentFolder::MaxPictureSide / 2);
-    const int passes = int(ContentFolder::MaxPictureWork / blocksOf(half));
+    const QSize half(PictureLimits::MaxSide, PictureLimits::MaxSide / 2);
+    const int passes = int(PictureLimits::MaxWork / blocksOf(half));
     QTest::newRow("the most work") << half << passes << QString();
     QTest::newRow("more work than that")
         << half << passes + 1 << u"%1 scan(s) of 4096x2048 pixels"_s.arg(passes + 1);

@@ -1,6 +1,7 @@
 #include "bankdraw.h"
 #include "contentfolder.h"
 #include "files.h"
+#include "picturelimits.h"
 #include "settingsrows.h"
 #include "testrun.h"
 
@@ -211,8 +212,8 @@ void tst_ReaderFuzz::checkRead(const ContentFolder &read, const QString &dir,
         if (!question.picture.isEmpty()) {
             const QImage image = read.pictures().value(question.picture);
             QVERIFY2(!image.isNull(), qPrintable(context));
-            QVERIFY(image.width() <= ContentFolder::PictureWidth &&
-                    image.height() <= ContentFolder::PictureHeight);
+            QVERIFY(image.width() <= PictureLimits::BoxWidth &&
+                    image.height() <= PictureLimits::BoxHeight);
         }
     }
     try {

@@ -162,10 +162,6 @@
         <source>the file is larger than the limit of %1 bytes</source>
         <translation>файлът е по-голям от границата от %1 байта</translation>
     </message>
-    <message>
-        <source>the text is not valid UTF-8</source>
-        <translation>текстът не е валиден UTF-8</translation>
-    </message>
     <message numerus="yes">
         <source>%n row(s): the settings file holds exactly %1 rows, one a line</source>
         <translation>
@@ -1075,6 +1071,13 @@ Try again, or save it in another file and tell your teacher where.</source>
     <message>
         <source>Review: Ctrl+S saves it as a PDF file, Ctrl+P prints it.</source>
         <translation>Преглед: Ctrl+S го запазва като PDF файл, Ctrl+P го отпечатва.</translation>
+    </message>
+</context>
+<context>
+    <name>Utf8Text</name>
+    <message>
+        <source>the text is not valid UTF-8</source>
+        <translation>текстът не е валиден UTF-8</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 #include "layout.h"
 
-#include "contentfolder.h"
+#include "picturelimits.h"
 #include "twips.h"
 
 #include <QtGlobal>
@@ -17,8 +17,8 @@ struct ControlPlace
 };
 
 // The picture box shows a picture at its own size, from its top-left corner.
-constexpr int PictureBoxWidth = ContentFolder::PictureWidth * TwipsPerPixel;
-constexpr int PictureBoxHeight = ContentFolder::PictureHeight * TwipsPerPixel;
+constexpr int PictureBoxWidth = PictureLimits::BoxWidth * TwipsPerPixel;
+constexpr int PictureBoxHeight = PictureLimits::BoxHeight * TwipsPerPixel;
 
 // In the order the controls stand from top to bottom of the window. The bars
 // span the client area's width: their parts are placed inside at run time.

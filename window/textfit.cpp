@@ -51,16 +51,3 @@ bool fitsInBox(const QString &text, Place place, ChoiceRow row)
     box.show();
     return showsWhole(box);
 }
-
-bool fitsInContentBox(const QString &text, ContentFolder::Box box)
-{
-    switch (box) {
-    case ContentFolder::Box::Question:
-        return fitsInBox(text, Place::QuestionBox);
-    case ContentFolder::Box::Answer:
-        return fitsInBox(text, answerBox(0));
-    case ContentFolder::Box::AnswerOfFive:
-        return fitsInBox(text, answerBox(0), ChoiceRow::Five);
-    }
-    return false;
-}

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "contentfolder.h"
 #include "layout.h"
 
 #include <QString>
@@ -15,7 +14,3 @@ bool showsWhole(const TextBox &box);
 // Whether `text` shows whole in the window's text box at `place`, with the
 // window's font and the box's size in `row`.
 bool fitsInBox(const QString &text, Place place, ChoiceRow row = ChoiceRow::UpToFour);
-
-// The same for the box a content check names: the measure a test folder's
-// texts are checked with (ContentFolder::FitsInBox).
-bool fitsInContentBox(const QString &text, ContentFolder::Box box);

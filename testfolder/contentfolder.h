@@ -38,16 +38,6 @@ public:
     static constexpr qint64 MaxQuizXmlBytes = 64 << 20;
     static constexpr qint64 MaxSettingsBytes = 64 << 10;
     static constexpr qint64 MaxPictureBytes = 8 << 20;
-    static constexpr int MaxPictureSide = 4096;
-    // A progressive JPEG is decoded scan by scan, each scan over the whole
-    // picture: real encoders write about ten. The work of all scans is bound
-    // too: 32 passes over each 8x8 block of a picture at the size cap.
-    static constexpr int MaxPictureScans = 100;
-    static constexpr qint64 MaxPictureWork = 32 * qint64(MaxPictureSide / 8) * (MaxPictureSide / 8);
-
-    // The window's picture box, which shows a picture from its top-left corner.
-    static constexpr int PictureWidth = 225;
-    static constexpr int PictureHeight = 137;
 
     // The boxes of the test window that show a question's texts.
     enum class Box {
@@ -122,7 +112,7 @@ private:
     void makeTest(const Bank &bank, const Settings &settings);
     std::optional<QByteArray> readBytes(const InputFolder &folder, const QByteArray &name,
                                         const QString &path, qint64 cap);
-    std::optional<QStringList> decodeLines(const QString &path, QByteArray data);
+    std::optional<QStringList> decodeLines(const QString &path, const QByteArray &data);
     std::optional<Bank> readQuestions(const InputFolder &folder, const QByteArray &name);
     std::optional<Settings> readSettings(const QString &path, const InputFolder::File &file);
     static Settings defaultSettings(const QString &title);

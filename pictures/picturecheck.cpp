@@ -1,7 +1,7 @@
 #include "picturecheck.h"
 
-#include "contentfolder.h"
 #include "jpeglayout.h"
+#include "picturelimits.h"
 #include "pnglayout.h"
 
 #include <QBuffer>
@@ -37,7 +37,7 @@ const Format *formatOfData(const QByteArray &data)
 // Qt refuses to allocate more than this for one picture, whatever its header
 // said: a picture at the size cap at four bytes a pixel and no more.
 constexpr int AllocationMegabytes = 64;
-static_assert(qint64(ContentFolder::MaxPictureSide) * ContentFolder::MaxPictureSide * 4 <=
+static_assert(qint64(PictureLimits::MaxSide) * PictureLimits::MaxSide * 4 <=
                   qint64(AllocationMegabytes) << 20,
               "a picture the reader lets through must not fail for want of memory");
 
@@ -109,20 +109,19 @@ void PictureCheck::checkLayout(const PictureLayout &layout)
     m_size = size;
     if (size.isEmpty()) {
         m_fault = tr("not a readable %1 picture").arg(m_formatName);
-    } else if (size.width() > ContentFolder::MaxPictureSide ||
-               size.height() > ContentFolder::MaxPictureSide) {
+    } else if (size.width() > PictureLimits::MaxSide || size.height() > PictureLimits::MaxSide) {
         m_fault = tr("%1x%2 pixels: the picture is too large; the limit is %3x%3 pixels")
                       .arg(QString::number(size.width()), QString::number(size.height()),
-                           QString::number(ContentFolder::MaxPictureSide));
+                           QString::number(PictureLimits::MaxSide));
     } else if (!layout.whole) {
         m_fault = tr("the picture is cut short: its %1 data ends before the end of the picture")
                       .arg(m_formatName);
-    } else if (layout.passes > ContentFolder::MaxPictureScans) {
+    } else if (layout.passes > PictureLimits::MaxScans) {
         m_fault = tr("%n scan(s): a JPEG picture is decoded scan by scan, and one with more than "
                      "%1 takes too long to decode; save it again as an ordinary JPEG",
                      nullptr, layout.passes)
-                      .arg(ContentFolder::MaxPictureScans);
-    } else if (layout.work > ContentFolder::MaxPictureWork) {
+                      .arg(PictureLimits::MaxScans);
+    } else if (layout.work > PictureLimits::MaxWork) {
         m_fault = tr("%n scan(s) of %1x%2 pixels: the picture would take too long to decode; save "
                      "it again as an ordinary JPEG",
                      nullptr, layout.passes)
@@ -168,7 +167,7 @@ std::optional<QImage> PictureCheck::decodeWhole()
 // is kept as it was decoded.
 void PictureCheck::fitToBox(const QImage &image)
 {
-    const QSize box(ContentFolder::PictureWidth, ContentFolder::PictureHeight);
+    const QSize box(PictureLimits::BoxWidth, PictureLimits::BoxHeight);
     if (image.width() <= box.width() && image.height() <= box.height()) {
         m_shown = image;
         return;

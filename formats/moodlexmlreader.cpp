@@ -1,11 +1,10 @@
 #include "moodlexmlreader.h"
 
-#include "contentfolder.h"
 #include "htmltext.h"
 #include "test.h"
+#include "utf8text.h"
 
 #include <QRegularExpression>
-#include <QStringDecoder>
 #include <QUrl>
 #include <QXmlStreamReader>
 
@@ -92,8 +91,8 @@ public:
         // XML has its declaration first; a blank line before it, as a hand
         // may leave, is let go, and the lines are counted all the same.
         QByteArrayView text(m_data);
-        const bool bom = text.startsWith("\xEF\xBB\xBF");
-        const QByteArrayView rest = text.sliced(bom ? 3 : 0);
+        const bool bom = text.startsWith(Utf8Text::ByteOrderMark);
+        const QByteArrayView rest = text.sliced(bom ? Utf8Text::ByteOrderMark.size() : 0);
         const QByteArrayView trimmed = rest.trimmed();
         const QByteArrayView blanks =
             rest.first(trimmed.isEmpty() ? 0 : trimmed.data() - rest.data());
@@ -101,7 +100,8 @@ public:
         if (blanks.isEmpty())
             m_xml.addData(m_data);
         else
-            m_xml.addData((bom ? "\xEF\xBB\xBF" : "") + rest.sliced(blanks.size()).toByteArray());
+            m_xml.addData((bom ? Utf8Text::ByteOrderMark.toByteArray() : QByteArray()) +
+                          rest.sliced(blanks.size()).toByteArray());
     }
 
     std::optional<Bank> read()
@@ -139,8 +139,7 @@ private:
         // The parser decodes ahead of where it reads, so text that is not
         // UTF-8 is named at the line it is on.
         if (const int line = firstLineNotUtf8(); line > 0) {
-            m_diagnostics.append(
-                Diagnostic{m_path, line, ContentFolder::tr("the text is not valid UTF-8")});
+            m_diagnostics.append(Utf8Text::invalid(m_path, line));
             return;
         }
         error(MoodleXmlReader::tr("not well-formed XML: %1").arg(m_xml.errorString()));
@@ -154,14 +153,7 @@ private:
             encoding.isEmpty() || encoding.compare(u"UTF-8", Qt::CaseInsensitive) == 0;
         if (m_xml.error() != QXmlStreamReader::NotWellFormedError || !utf8)
             return 0;
-        const QList<QByteArray> lines = m_data.split('\n');
-        for (qsizetype n = 0; n < lines.size(); ++n) {
-            QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-            const QString line = decode(lines[n]); // decoded only when converted
-            if (decode.hasError())
-                return int(n + 1);
-        }
-        return 0;
+        return Utf8Text::decode(m_data).invalidLine;
     }
 
     // Up to the first element, which must come without a DTD: a DTD could
@@ -471,8 +463,8 @@ private:
 bool MoodleXmlReader::recognises(const QByteArray &data)
 {
     QByteArrayView text(data);
-    if (text.startsWith("\xEF\xBB\xBF"))
-        text = text.sliced(3);
+    if (text.startsWith(Utf8Text::ByteOrderMark))
+        text = text.sliced(Utf8Text::ByteOrderMark.size());
     // A byte order mark of UTF-16 or UTF-32 names XML's own encodings.
     if (text.startsWith("\xFF\xFE") || text.startsWith("\xFE\xFF"))
         return true;

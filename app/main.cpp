@@ -9,8 +9,8 @@
 #include "resultssaver.h"
 #include "test.h"
 #include "testwindow.h"
-#include "textfit.h"
 #include "translation.h"
+#include "windowfit.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -162,7 +162,7 @@ int main(int argc, char *argv[])
         bool passes = true;
         if (!command.path().isEmpty()) {
             const ContentFolder folder(nativeArgument(argc, argv, command.path()),
-                                       fitsInContentBox);
+                                       fitsInTestWindow);
             printDiagnostics(folder.diagnostics());
             passes = folder.test().has_value();
             if (passes) {

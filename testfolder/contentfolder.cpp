@@ -4,11 +4,12 @@
 #include "giftreader.h"
 #include "moodlexmlreader.h"
 #include "picturecheck.h"
+#include "picturelimits.h"
+#include "utf8text.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -27,13 +28,6 @@ const QRegularExpression &pictureName()
 const QString QuestionsFile = u"questions.gift"_s;
 const QString SettingsFile = u"settings.txt"_s;
 const QString PicturesFolder = u"pictures"_s;
-
-bool isUtf8(const QByteArray &bytes)
-{
-    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    [[maybe_unused]] const QString text = decode(bytes);
-    return !decode.hasError();
-}
 
 // The name a picture that a question file holds is kept by: the file and
 // the line it is written at.
@@ -225,31 +219,14 @@ std::optional<QByteArray> ContentFolder::readBytes(const InputFolder &folder,
 }
 
 // The lines of UTF-8 text, without their line ends.
-std::optional<QStringList> ContentFolder::decodeLines(const QString &path, QByteArray data)
+std::optional<QStringList> ContentFolder::decodeLines(const QString &path, const QByteArray &data)
 {
-    if (data.startsWith("\xEF\xBB\xBF"))
-        data.remove(0, 3);
-    // Lines end in LF, in CR LF (Windows) or in CR alone (an old Mac).
-    data.replace("\r\n", "\n").replace('\r', '\n');
-    if (data.endsWith('\n'))
-        data.chop(1);
-
-    QStringList lines;
-    if (data.isEmpty())
-        return lines;
-    const QList<QByteArray> rawLines = data.split('\n');
-    for (qsizetype n = 0; n < rawLines.size(); ++n) {
-        QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString line = decode(rawLines[n]);
-        // The rest of the file is not read: text that is not UTF-8 is most
-        // likely not text at all, and would only make more messages.
-        if (decode.hasError()) {
-            error(path, int(n + 1), tr("the text is not valid UTF-8"));
-            return std::nullopt;
-        }
-        lines.append(line);
+    const Utf8Text::Lines decoded = Utf8Text::decode(data);
+    if (decoded.invalidLine > 0) {
+        m_diagnostics.append(Utf8Text::invalid(path, decoded.invalidLine));
+        return std::nullopt;
     }
-    return lines;
+    return decoded.lines;
 }
 
 // The questions of a question file, in the format its content shows: XML is
@@ -486,7 +463,7 @@ void ContentFolder::takePicture(const InputFolder &pictures, const InputFolder::
                    "stands in pictures itself"));
         return;
     }
-    if (!isUtf8(entry.name)) {
+    if (!Utf8Text::isValid(entry.name)) {
         warning(path, 0, tr("the file name is not valid UTF-8: the file is not read"));
         return;
     }
@@ -546,7 +523,8 @@ void ContentFolder::readPicture(const InputFolder &pictures, const QByteArray &n
 // decoded.
 void ContentFolder::readEmbeddedPictures(const QList<BankQuestion> &questions)
 {
-    constexpr qint64 MaxPixels = qint64(Test::MaxQuestions) * MaxPictureSide * MaxPictureSide;
+    constexpr qint64 MaxPixels =
+        qint64(Test::MaxQuestions) * PictureLimits::MaxSide * PictureLimits::MaxSide;
     qint64 pixels = 0;
     for (const BankQuestion &question : questions) {
         if (!question.isPlayable() || question.picture.isEmpty())
@@ -567,7 +545,7 @@ void ContentFolder::readEmbeddedPictures(const QList<BankQuestion> &questions)
                   tr("the pictures of the file hold more than %1 pixels together, the most that "
                      "%2 pictures of %3x%3 pixels hold")
                       .arg(QString::number(MaxPixels), QString::number(Test::MaxQuestions),
-                           QString::number(MaxPictureSide)));
+                           QString::number(PictureLimits::MaxSide)));
             return;
         }
         takeChecked(picture, embeddedPictureName(m_questionsPath, line), m_questionsPath, line);
