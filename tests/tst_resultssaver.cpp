@@ -51,6 +51,16 @@ struct Learner
     }
 };
 
+// Keeps the results of the session's run in `path` as izpit does: the line
+// is appended once the window has graded.
+void keepResults(Session &session, const QString &path, const QString &testFile,
+                 ResultsSaver::Prompts prompts = {})
+{
+    auto *saver = new ResultsSaver(session.window.run(), session.window.learnerName(), path,
+                                   testFile, &session.window, std::move(prompts));
+    QObject::connect(&session.window, &TestWindow::graded, saver, &ResultsSaver::save);
+}
+
 // Types `text` key by key, Cyrillic too.
 void type(QWidget *widget, const QString &text)
 {
@@ -94,7 +104,7 @@ void tst_ResultsSaver::gradingAppendsTheLine()
     Session session(numbered(3), Arrangement);
     session.window.setLearnerName(u"Петрова, Мария"_s);
     Learner learner;
-    new ResultsSaver(&session.window, path, u"/тест/questions.gift"_s, learner.prompts());
+    keepResults(session, path, u"/тест/questions.gift"_s, learner.prompts());
     answerAndGrade(session);
 
     const std::optional<QList<QStringList>> table = readTable(path);
@@ -130,7 +140,7 @@ void tst_ResultsSaver::failureOffersToTryAgain()
             QDir(folder.path()).mkdir(u"споделена"_s);
         return ask(failure);
     };
-    new ResultsSaver(&session.window, path, {}, prompts);
+    keepResults(session, path, {}, prompts);
     answerAndGrade(session);
 
     QCOMPARE(learner.told.size(), 2);
@@ -150,7 +160,7 @@ void tst_ResultsSaver::failureOffersAnotherFile()
     Learner learner;
     learner.choices = {ResultsSaver::Choice::Elsewhere};
     learner.otherFiles = {other};
-    new ResultsSaver(&session.window, folder.filePath(u"няма/7б.csv"_s), {}, learner.prompts());
+    keepResults(session, folder.filePath(u"няма/7б.csv"_s), {}, learner.prompts());
     answerAndGrade(session);
 
     QCOMPARE(learner.told.size(), 1);
@@ -168,7 +178,7 @@ void tst_ResultsSaver::learnerMayGiveUp()
     Learner learner;
     // A dialog for another file closed without one asks again.
     learner.choices = {ResultsSaver::Choice::Elsewhere, ResultsSaver::Choice::GiveUp};
-    new ResultsSaver(&session.window, folder.filePath(u"няма/7б.csv"_s), {}, learner.prompts());
+    keepResults(session, folder.filePath(u"няма/7б.csv"_s), {}, learner.prompts());
     answerAndGrade(session);
 
     QCOMPARE(learner.told.size(), 2);
@@ -220,7 +230,7 @@ void tst_ResultsSaver::failureBoxOverTheWindow()
 {
     const QTemporaryDir folder;
     Session session(numbered(3), Arrangement);
-    new ResultsSaver(&session.window, folder.filePath(u"няма/7б.csv"_s), {});
+    keepResults(session, folder.filePath(u"няма/7б.csv"_s), {});
     QString told;
     const Dialogs dialogs({[&](QDialog *shown) {
         auto *box = qobject_cast<ResultsFailureBox *>(shown);

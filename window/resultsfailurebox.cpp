@@ -18,11 +18,11 @@ ResultsFailureBox::ResultsFailureBox(const ResultsFile::Failure &failure, QWidge
     setEscapeButton(m_giveUp);
 }
 
-ResultsSaver::Choice ResultsFailureBox::choice() const
+ResultsFailureBox::Choice ResultsFailureBox::choice() const
 {
     if (clickedButton() == m_retry)
-        return ResultsSaver::Choice::Retry;
+        return Choice::Retry;
     if (clickedButton() == m_elsewhere)
-        return ResultsSaver::Choice::Elsewhere;
-    return ResultsSaver::Choice::GiveUp;
+        return Choice::Elsewhere;
+    return Choice::GiveUp;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "resultsfile.h"
-#include "resultssaver.h"
 
 #include <QMessageBox>
 
@@ -13,10 +12,13 @@ class ResultsFailureBox : public QMessageBox
     Q_OBJECT
 
 public:
+    // What the learner answers.
+    enum class Choice { Retry, Elsewhere, GiveUp };
+
     explicit ResultsFailureBox(const ResultsFile::Failure &failure, QWidget *parent = nullptr);
 
     // The learner's answer once the box is closed; closing it gives up.
-    ResultsSaver::Choice choice() const;
+    Choice choice() const;
 
     QAbstractButton *retryButton() const { return m_retry; }
     QAbstractButton *elsewhereButton() const { return m_elsewhere; }

@@ -1,21 +1,18 @@
 #include "resultssaver.h"
 
 #include "keepreview.h"
-#include "resultsfailurebox.h"
 #include "resultsrecord.h"
-#include "testwindow.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
-ResultsSaver::ResultsSaver(TestWindow *window, const QString &path, const QString &testFile,
-                           Prompts prompts)
-    : QObject(window), m_window(window), m_path(path), m_testFile(testFile),
-      m_prompts(std::move(prompts))
+ResultsSaver::ResultsSaver(const TestRun &run, const QString &learner, const QString &path,
+                           const QString &testFile, QWidget *window, Prompts prompts)
+    : QObject(window), m_run(run), m_learner(learner), m_path(path), m_testFile(testFile),
+      m_window(window), m_prompts(std::move(prompts))
 {
-    connect(window, &TestWindow::graded, this, &ResultsSaver::save);
 }
 
 void ResultsSaver::save()
@@ -38,7 +35,7 @@ void ResultsSaver::save()
 // Waiting for the lock can take seconds on a busy shared folder.
 std::optional<ResultsFile::Failure> ResultsSaver::append(const QString &path) const
 {
-    const ResultsRecord record(m_window->run(), m_window->learnerName(), m_testFile);
+    const ResultsRecord record(m_run, m_learner, m_testFile);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::optional<ResultsFile::Failure> failure =
         ResultsFile(path).append(record.headerLine(), record.line());

@@ -1,0 +1,141 @@
+#include "textcommands.h"
+
+#include "bankdraw.h"
+#include "contentfolder.h"
+#include "folderwriter.h"
+#include "resultsfile.h"
+#include "translation.h"
+#include "windowfit.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+// For a teacher's check of a bank, whose runs do not ask all it holds: how
+// many a run asks.
+void printDrawCount(const Test &test, std::optional<int> asked)
+{
+    const int count = drawCount(test, asked);
+    if (count == test.questions.size())
+        return;
+    std::printf("%s\n", qPrintable(QCoreApplication::translate(
+                            "main", "Each run asks %n question(s) drawn from them afresh.", nullptr,
+                            count)));
+}
+
+// izpit --convert: the test as a test folder, written whole or not at all.
+int convert(const CommandLine &command, const QByteArray &path)
+{
+    const ContentFolder folder(path);
+    printDiagnostics(folder.diagnostics());
+    if (!folder.test())
+        return 1;
+    const QString fault =
+        FolderWriter::write(command.target(), folder.writtenQuestions(), folder.test()->settings);
+    if (!fault.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(fault));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(QCoreApplication::translate(
+                                       "main", "%n question(s) written to %1.", nullptr,
+                                       int(folder.writtenQuestions().size()))
+                                       .arg(command.target())));
+    return 0;
+}
+
+// The help, the version and a wrong command line print and end.
+int print(const CommandLine &command)
+{
+    switch (command.action()) {
+    case CommandLine::Action::Help:
+        std::fputs(qPrintable(command.helpText()), stdout);
+        return 0;
+    case CommandLine::Action::Version:
+        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+                    qPrintable(QCoreApplication::applicationVersion()));
+        return 0;
+    default:
+        const QString name = QCoreApplication::applicationName();
+        std::fprintf(stderr, "%s: %s\n%s\n", qPrintable(name), qPrintable(command.errorText()),
+                     qPrintable(QCoreApplication::translate("main", "See %1 --help.").arg(name)));
+        return 2;
+    }
+}
+
+// What a check prints is its list of findings, which editors and scripts read:
+// Qt's own notes on the platform (XDG_RUNTIME_DIR not set, and the like) would
+// read as findings, so only critical messages pass.
+QtMessageHandler qtHandler = nullptr;
+void passCriticalOnly(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        qtHandler(type, context, message);
+}
+
+// Whether the test can run, said as findings; true when it can.
+bool checkTest(const CommandLine &command, const QByteArray &path)
+{
+    const ContentFolder folder(path, fitsInTestWindow);
+    printDiagnostics(folder.diagnostics());
+    if (!folder.test())
+        return false;
+    std::printf("%s\n", qPrintable(folder.summary()));
+    printDrawCount(*folder.test(), command.drawCount());
+    return true;
+}
+
+// Whether the results file of --check --results can be written, said as a
+// finding; true when it can.
+bool checkResultsFile(const QString &path)
+{
+    const ResultsFile file(path);
+    if (const std::optional<ResultsFile::Failure> failure = file.writableFault()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(failure->message()));
+        return false;
+    }
+    std::printf("%s: %s\n", qPrintable(path),
+                qPrintable(QCoreApplication::translate("main", "results can be written here")));
+    return true;
+}
+
+} // namespace
+
+int runWithoutDisplay(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    installTranslations(&app);
+    const CommandLine command(app.arguments());
+    if (command.action() == CommandLine::Action::Convert)
+        return convert(command, nativeArgument(argc, argv, command.path()));
+    return print(command);
+}
+
+void prepareCheck()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qtHandler = qInstallMessageHandler(passCriticalOnly);
+}
+
+int check(const CommandLine &command, const QByteArray &path)
+{
+    bool passes = true;
+    if (!command.path().isEmpty())
+        passes = checkTest(command, path);
+    if (!command.resultsPath().isEmpty())
+        passes = checkResultsFile(command.resultsPath()) && passes;
+    return passes ? 0 : 1;
+}
+
+QByteArray nativeArgument(int argc, char *argv[], const QString &path)
+{
+    for (int i = argc - 1; i > 0; --i) {
+        if (QString::fromLocal8Bit(argv[i]) == path)
+            return argv[i];
+    }
+    return QFile::encodeName(path);
+}
