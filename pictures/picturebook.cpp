@@ -21,12 +21,12 @@ PictureBook PictureBook::ofFiles(const QHash<QString, QByteArray> &files)
 void PictureBook::add(const QHash<QString, QImage> &pictures)
 {
     for (auto picture = pictures.begin(); picture != pictures.end(); ++picture) {
-        if (m_files.remove(picture.key()))
+        if (m_files.contains(picture.key()) && !m_pictures.contains(picture.key()))
             m_pictures.insert(picture.key(), QPixmap::fromImage(picture.value()));
     }
 }
 
-QPixmap PictureBook::picture(const QString &name)
+QPixmap PictureBook::picture(const QString &name) const
 {
     if (name.isEmpty())
         return {};
@@ -39,7 +39,7 @@ QPixmap PictureBook::picture(const QString &name)
         if (resource.open(QIODevice::ReadOnly))
             data = resource.readAll();
     } else {
-        data = m_files.take(name);
+        data = m_files.value(name);
     }
     if (data.isEmpty())
         return {};

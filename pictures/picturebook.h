@@ -28,12 +28,13 @@ public:
 
     // The picture `name` names, the same for every question that names it;
     // none for the empty name, and none for a file that does not decode.
-    QPixmap picture(const QString &name);
+    // Asking decodes a picture once and keeps it.
+    QPixmap picture(const QString &name) const;
 
 private:
     static QPixmap decoded(const QByteArray &data);
 
-    QHash<QString, QPixmap> m_pictures;
-    QHash<QString, QByteArray> m_files; // not yet decoded
+    QHash<QString, QByteArray> m_files;
+    mutable QHash<QString, QPixmap> m_pictures; // decoded so far
     bool m_embedded = true;
 };

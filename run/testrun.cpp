@@ -56,9 +56,24 @@ QString TestRun::shownChoice(int position) const
     return shownQuestion().choices.value(m_answerOrder[current().question].value(position, -1));
 }
 
+void TestRun::begin()
+{
+    m_currentSlot = 0;
+    enterSlot();
+}
+
 void TestRun::moveSlot(int step)
 {
     m_currentSlot = qBound(0, m_currentSlot + step, questionCount() - 1);
+    enterSlot();
+}
+
+void TestRun::enterSlot()
+{
+    if (m_phase == Phase::Answering)
+        locateCorrectPosition();
+    if (const std::optional<int> chosen = current().chosenOption)
+        recordChoice(*chosen);
 }
 
 void TestRun::locateCorrectPosition()
@@ -90,8 +105,20 @@ bool TestRun::recordChoice(int option)
 TestRun::Score TestRun::grade()
 {
     m_gradedAt = QDateTime::currentDateTime();
+    m_phase = Phase::Reviewing;
     m_currentSlot = 0;
+    enterSlot();
     return score();
+}
+
+TestRun::Mark TestRun::mark(int s, int position) const
+{
+    const Slot &slot = m_slots[s];
+    if (slot.chosenOption == position)
+        return slot.verdict == Verdict::Right ? Mark::ChosenRight : Mark::ChosenWrong;
+    if (slot.chosenOption && slot.correctPosition == position)
+        return Mark::Right;
+    return Mark::None;
 }
 
 TestRun::Score TestRun::score() const
@@ -130,4 +157,19 @@ QString TestRun::consistencyCaption(Consistency consistency)
 QString TestRun::scoreText(const Score &score)
 {
     return u"%1/%2 = %3%"_s.arg(score.right).arg(score.total).arg(score.percent);
+}
+
+QString TestRun::markText(Mark mark)
+{
+    switch (mark) {
+    case Mark::ChosenRight:
+        return tr("chosen, right");
+    case Mark::ChosenWrong:
+        return tr("chosen, wrong");
+    case Mark::Right:
+        return tr("right");
+    case Mark::None:
+        break;
+    }
+    return {};
 }

@@ -24,9 +24,16 @@ class TestRun
     Q_DECLARE_TR_FUNCTIONS(TestRun)
 
 public:
+    // Whether the learner is answering the questions, or reviewing the
+    // graded test.
+    enum class Phase { Answering, Reviewing };
     // The consistency verdict: question 0 and the last question answered alike,
     // differently, or some slot has no answer at all.
     enum class Consistency { Alike, Different, Partial };
+    // How the review marks a choice: the chosen one as right or wrong, and
+    // the correct one that was not chosen. A slot without an answer reveals
+    // no correct choice.
+    enum class Mark { None, ChosenRight, ChosenWrong, Right };
     struct Score
     {
         int right = 0;
@@ -47,8 +54,12 @@ public:
     // The verdict and the score as the window shows them: "Вероятно!", "16/21 = 76%".
     static QString consistencyCaption(Consistency consistency);
     static QString scoreText(const Score &score);
+    // The review's words for a mark, "chosen, right" and so on; none for
+    // Mark::None.
+    static QString markText(Mark mark);
 
     const Settings &settings() const { return m_settings; }
+    Phase phase() const { return m_phase; }
     int questionCount() const { return int(m_questions.size()); }
     int stride() const { return m_stride; }
     int currentSlot() const { return m_currentSlot; }
@@ -65,17 +76,23 @@ public:
     QString shownChoice(int position) const;
     int shownChoiceCount() const { return int(shownQuestion().choices.size()); }
 
-    // Next (+1) and Back (-1), stopping at the first and the last slot.
+    // The learner begins on slot 0, which is entered as every slot is (see
+    // moveSlot).
+    void begin();
+    // Next (+1) and Back (-1), stopping at the first and the last slot. The
+    // slot moved to is entered: while answering, the position of its correct
+    // text is noted; and a choice recorded there is recorded again, as a
+    // click on it would, so that it is the last choice once more.
     void moveSlot(int step);
-    // Notes at which position the current slot shows the correct text; with
-    // several copies the last one wins.
-    void locateCorrectPosition();
     // Records the choice at option index `option` for the current slot, judged
     // by its text. Returns whether it is the slot's first choice, which counts
     // the slot as answered.
     bool recordChoice(int option);
-    // Ends the test: the review starts on slot 0.
+    // Ends the test: the review starts on slot 0, entered as by moveSlot.
     Score grade();
+    // How the review marks the choice at display position `position` of slot
+    // `s`.
+    Mark mark(int s, int position) const;
     // When the test was graded; invalid before.
     const QDateTime &gradedAt() const { return m_gradedAt; }
 
@@ -85,9 +102,14 @@ public:
 private:
     const Slot &current() const { return m_slots[m_currentSlot]; }
     Slot &current() { return m_slots[m_currentSlot]; }
+    void enterSlot();
+    // Notes at which position the current slot shows the correct text; with
+    // several copies the last one wins.
+    void locateCorrectPosition();
 
     QList<Question> m_questions;
     Settings m_settings;
+    Phase m_phase = Phase::Answering;
     int m_stride = 0;
     QList<Slot> m_slots;
     QList<QList<int>> m_answerOrder; // per question

@@ -856,14 +856,6 @@ Try again, or save it in another file and tell your teacher where.</source>
         <translation>Въпрос %1 от %2</translation>
     </message>
     <message>
-        <source>chosen, right</source>
-        <translation>избран, верен</translation>
-    </message>
-    <message>
-        <source>chosen, wrong</source>
-        <translation>избран, грешен</translation>
-    </message>
-    <message>
         <source>No answer given!</source>
         <translation>Няма въведен отговор!</translation>
     </message>
@@ -889,6 +881,18 @@ Try again, or save it in another file and tell your teacher where.</source>
     <message>
         <source>Partly!</source>
         <translation>Частично!</translation>
+    </message>
+    <message>
+        <source>chosen, right</source>
+        <translation>избран, верен</translation>
+    </message>
+    <message>
+        <source>chosen, wrong</source>
+        <translation>избран, грешен</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>верен</translation>
     </message>
 </context>
 <context>
@@ -1033,18 +1037,6 @@ Try again, or save it in another file and tell your teacher where.</source>
         <translation>Отговорите ще бъдат загубени. Изход?</translation>
     </message>
     <message>
-        <source>Answer %1: chosen, right</source>
-        <translation>Отговор %1: избран, верен</translation>
-    </message>
-    <message>
-        <source>Answer %1: chosen, wrong</source>
-        <translation>Отговор %1: избран, грешен</translation>
-    </message>
-    <message>
-        <source>Answer %1: not chosen, right</source>
-        <translation>Отговор %1: не е избран, верен</translation>
-    </message>
-    <message>
         <source>Answer %1: not chosen</source>
         <translation>Отговор %1: не е избран</translation>
     </message>
@@ -1071,6 +1063,14 @@ Try again, or save it in another file and tell your teacher where.</source>
     <message>
         <source>Review: Ctrl+S saves it as a PDF file, Ctrl+P prints it.</source>
         <translation>Преглед: Ctrl+S го запазва като PDF файл, Ctrl+P го отпечатва.</translation>
+    </message>
+    <message>
+        <source>Answer %1: %2</source>
+        <translation>Отговор %1: %2</translation>
+    </message>
+    <message>
+        <source>Answer %1: not chosen, %2</source>
+        <translation>Отговор %1: не е избран, %2</translation>
     </message>
 </context>
 <context>

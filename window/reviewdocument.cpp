@@ -29,8 +29,8 @@ QString pictureUrl(int slot)
 
 } // namespace
 
-ReviewDocument::ReviewDocument(const TestRun &run, PictureBook &pictures, const QString &learner,
-                               const QFont &font)
+ReviewDocument::ReviewDocument(const TestRun &run, const PictureBook &pictures,
+                               const QString &learner, const QFont &font)
     : m_title(run.settings().testTitle())
 {
     QFont documentFont(font.family());
@@ -60,7 +60,7 @@ void ReviewDocument::addHeading(const TestRun &run, const QString &learner)
     m_html += u"</table><hr/>"_s;
 }
 
-void ReviewDocument::addSlot(const TestRun &run, int s, PictureBook &pictures)
+void ReviewDocument::addSlot(const TestRun &run, int s, const PictureBook &pictures)
 {
     const Slot &slot = run.slotAt(s);
     const Question &question = run.question(slot.question);
@@ -89,26 +89,21 @@ void ReviewDocument::addSlot(const TestRun &run, int s, PictureBook &pictures)
                       .arg(picture.height());
     }
 
-    // The marks of the review: the chosen choice green when right and red when
-    // wrong, the correct one green; none for a slot without an answer.
+    // The marks of the review, in colour and in words.
     m_html += u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">"_s;
     const QList<int> &order = run.answerOrder(slot.question);
     for (int position = 0; position < order.size(); ++position) {
-        QString mark;
-        bool right = true;
-        if (slot.chosenOption == position) {
-            right = slot.verdict == Verdict::Right;
-            mark = right ? tr("chosen, right") : tr("chosen, wrong");
-        } else if (slot.chosenOption && slot.correctPosition == position) {
-            mark = tr("right");
-        }
+        const TestRun::Mark mark = run.mark(s, position);
+        const bool right = mark != TestRun::Mark::ChosenWrong;
         const QString colours =
-            mark.isEmpty() ? QString()
-                           : u" bgcolor=\"%1\""_s.arg(right ? RightBackground : WrongBackground);
-        const QString words = mark.isEmpty()
-                                  ? QString()
-                                  : u"<b><span style=\"color: %1\">%2</span></b>"_s.arg(
-                                        right ? RightColour : WrongColour, mark.toHtmlEscaped());
+            mark == TestRun::Mark::None
+                ? QString()
+                : u" bgcolor=\"%1\""_s.arg(right ? RightBackground : WrongBackground);
+        const QString words =
+            mark == TestRun::Mark::None
+                ? QString()
+                : u"<b><span style=\"color: %1\">%2</span></b>"_s.arg(
+                      right ? RightColour : WrongColour, TestRun::markText(mark).toHtmlEscaped());
         m_html +=
             u"<tr%1><td width=\"6%\"><b>%2</b></td><td>%3</td><td width=\"24%\">%4</td></tr>"_s.arg(
                 colours, QChar(u'A' + position), html(question.choices.value(order[position])),

@@ -24,7 +24,7 @@ class ReviewDocument
 
 public:
     // font: the window's, whose family the document is set in.
-    ReviewDocument(const TestRun &run, PictureBook &pictures, const QString &learner,
+    ReviewDocument(const TestRun &run, const PictureBook &pictures, const QString &learner,
                    const QFont &font);
 
     const QTextDocument &document() const { return m_document; }
@@ -43,7 +43,7 @@ public:
 
 private:
     void addHeading(const TestRun &run, const QString &learner);
-    void addSlot(const TestRun &run, int s, PictureBook &pictures);
+    void addSlot(const TestRun &run, int s, const PictureBook &pictures);
 
     QTextDocument m_document;
     QString m_title;

@@ -225,10 +225,7 @@ void TestWindow::createHelp(QWidget *client)
 {
     m_pictureBox = place(new PictureBox(client), Place::PictureBox);
     setBackColour(m_pictureBox, Colour::LightBlue);
-    const Settings &settings = m_run.settings();
-    m_helpBox = textBox(client, Place::HelpBox,
-                        helpText({settings.phraseMode(), settings.showsConsistencyVerdict(),
-                                  settings.showsExplanations(), settings.reviewNavigation()}));
+    m_helpBox = textBox(client, Place::HelpBox, helpBoxText());
     m_helpBox->setAccessibleName(tr("Help and explanations"));
 }
 
@@ -319,6 +316,7 @@ void TestWindow::startUp()
     m_titleLabel->setText(m_run.settings().testTitle());
     setStrip(Colour::Red, tr("No answer"));
     m_phraseLine->setVisible(m_run.settings().phraseMode());
+    m_run.begin();
     showSlot();
 
     m_helpBox->setFocus();
@@ -391,8 +389,8 @@ void TestWindow::grade()
     if (unanswered > 0 &&
         !m_confirmation(this, tr("%n question(s) have no answer. Grade?", nullptr, unanswered)))
         return;
-    const TestRun::Score score = m_run.grade();
-    m_scoreLabel->setText(m_scoreLabel->text() + TestRun::scoreText(score));
+    m_run.grade();
+    m_scoreLabel->setText(scoreCaption());
     showConsistencyVerdict(m_run.consistency());
     // The score can be read again with the keyboard, and it names the keys
     // that keep the review.
@@ -459,8 +457,7 @@ bool TestWindow::mayEnd()
 void TestWindow::showAuthor()
 {
     const QString line = tr("For more information visit %1.").arg(webAddress());
-    if (!m_helpUnderAuthor)
-        m_helpUnderAuthor = m_helpBox->text();
+    m_authorShown = true;
     m_helpBox->setText(line);
     m_announcer->announce(line);
     qApp->installEventFilter(this);
@@ -468,10 +465,10 @@ void TestWindow::showAuthor()
 
 void TestWindow::restoreHelp()
 {
-    if (!m_helpUnderAuthor)
+    if (!std::exchange(m_authorShown, false))
         return;
     qApp->removeEventFilter(this);
-    m_helpBox->setText(*std::exchange(m_helpUnderAuthor, std::nullopt));
+    m_helpBox->setText(helpBoxText());
 }
 
 // Watches the keys while the author line is shown.
@@ -509,14 +506,15 @@ void TestWindow::showSlot()
     updateProgress();
     m_questionBox->setText(m_run.shownQuestion().text);
     showChoices();
-    m_run.locateCorrectPosition();
     for (int i = 0; i < Test::MaxChoices; ++i)
         deselect(i);
-    selectRecordedChoice();
-    if (m_run.slotAt(m_run.currentSlot()).verdict != Verdict::None)
+    if (m_run.slotAt(m_run.currentSlot()).chosenOption) {
+        checkRecordedChoice();
         setStrip(Colour::Green, tr("Answered"));
-    else
+        showPhrase();
+    } else {
         setStrip(Colour::Red, tr("No answer"));
+    }
     showQuestionPicture();
 }
 
@@ -532,19 +530,14 @@ void TestWindow::showReviewSlot()
     }
     showChoices();
     m_phraseLine->setText({});
-
-    if (const std::optional<int> chosen = slot.chosenOption) {
-        selectRecordedChoice();
-        if (slot.correctPosition)
-            markOption(*slot.correctPosition, Colour::Green);
-        // Recording the choice again has just judged it by its text.
-        markOption(*chosen, slot.verdict == Verdict::Right ? Colour::Green : Colour::Red);
+    if (slot.chosenOption) {
+        checkRecordedChoice();
+        showPhrase();
     }
-    nameReviewAnswers(slot);
+    showReviewMarks();
     switch (slot.verdict) {
     case Verdict::Right:
-        // Green already, from recording the choice again.
-        m_statusStrip->setAccessibleName(tr("Right"));
+        setStrip(Colour::Green, tr("Right"));
         break;
     case Verdict::Wrong:
         setStrip(Colour::Red, tr("Wrong"));
@@ -554,18 +547,7 @@ void TestWindow::showReviewSlot()
         break;
     }
     showQuestionPicture();
-
-    m_helpBox->setText({});
-    if (slot.verdict == Verdict::None) {
-        m_helpBox->setText(tr("No answer given!"));
-        return;
-    }
-    if (m_run.settings().showsExplanations()) {
-        QString explanation;
-        for (const QString &row : m_run.shownQuestion().explanation)
-            explanation += row + u"\r\n"_s;
-        m_helpBox->setText(explanation);
-    }
+    m_helpBox->setText(helpBoxText());
 }
 
 // The answer boxes and their option buttons show the current question's
@@ -591,18 +573,12 @@ void TestWindow::showChoices()
     }
 }
 
-// Checks the recorded choice's option button and records the choice again, as
-// a click on the button would. The check itself records nothing.
-void TestWindow::selectRecordedChoice()
+// Checks the option button of the slot's recorded choice, quietly: showing
+// the choice records nothing.
+void TestWindow::checkRecordedChoice()
 {
-    const std::optional<int> chosen = m_run.slotAt(m_run.currentSlot()).chosenOption;
-    if (!chosen)
-        return;
-    {
-        const QSignalBlocker quiet(m_optionGroup);
-        m_optionButtons[*chosen]->setChecked(true);
-    }
-    recordChoice(*chosen);
+    const QSignalBlocker quiet(m_optionGroup);
+    m_optionButtons[*m_run.slotAt(m_run.currentSlot()).chosenOption]->setChecked(true);
 }
 
 void TestWindow::showQuestionPicture()
@@ -683,23 +659,51 @@ void TestWindow::markOption(int option, quint32 colour)
     m_optionButtons[option]->setAccessibleDescription(description);
 }
 
-// In the review every answer box says in its name what the colours of the
-// option buttons show, and whether its answer was the one chosen. An
-// unanswered slot reveals no right answer.
-void TestWindow::nameReviewAnswers(const Slot &slot)
+// The review's marks: the option buttons in the colours of the marks, and
+// every answer box saying in its name what the colours show and whether its
+// answer was the one chosen.
+void TestWindow::showReviewMarks()
 {
     for (int i = 0; i < m_run.shownChoiceCount(); ++i) {
-        const QString letter = QString(QChar(u'A' + i));
-        const bool chosen = slot.chosenOption == i;
-        const bool right = slot.chosenOption &&
-                           (chosen ? slot.verdict == Verdict::Right : slot.correctPosition == i);
-        QString name;
-        if (chosen)
-            name = right ? tr("Answer %1: chosen, right") : tr("Answer %1: chosen, wrong");
-        else
-            name = right ? tr("Answer %1: not chosen, right") : tr("Answer %1: not chosen");
-        m_answerBoxes[i]->setAccessibleName(name.arg(letter));
+        const TestRun::Mark mark = m_run.mark(m_run.currentSlot(), i);
+        if (mark != TestRun::Mark::None)
+            markOption(i, mark == TestRun::Mark::ChosenWrong ? Colour::Red : Colour::Green);
+        m_answerBoxes[i]->setAccessibleName(reviewAnswerName(i, mark));
     }
+}
+
+QString TestWindow::reviewAnswerName(int option, TestRun::Mark mark)
+{
+    const QString letter(QChar(u'A' + option));
+    switch (mark) {
+    case TestRun::Mark::ChosenRight:
+    case TestRun::Mark::ChosenWrong:
+        return tr("Answer %1: %2").arg(letter, TestRun::markText(mark));
+    case TestRun::Mark::Right:
+        return tr("Answer %1: not chosen, %2").arg(letter, TestRun::markText(mark));
+    case TestRun::Mark::None:
+        break;
+    }
+    return tr("Answer %1: not chosen").arg(letter);
+}
+
+// What the help box shows: the help while answering; in the review, the
+// explanation of the slot's question where the test shows them, or that the
+// question has no answer.
+QString TestWindow::helpBoxText() const
+{
+    const Settings &settings = m_run.settings();
+    if (m_run.phase() == TestRun::Phase::Answering)
+        return helpText({settings.phraseMode(), settings.showsConsistencyVerdict(),
+                         settings.showsExplanations(), settings.reviewNavigation()});
+    if (m_run.slotAt(m_run.currentSlot()).verdict == Verdict::None)
+        return tr("No answer given!");
+    QString explanation;
+    if (settings.showsExplanations()) {
+        for (const QString &row : m_run.shownQuestion().explanation)
+            explanation += row + u"\r\n"_s;
+    }
+    return explanation;
 }
 
 // A focus that would vanish with `controls` goes to `to`, not to whatever
@@ -715,10 +719,9 @@ bool TestWindow::keepFocusFrom(std::initializer_list<QWidget *> controls, QWidge
     return vanishes;
 }
 
-// The mode shows in the controls alone: grading disables Grade for good.
 bool TestWindow::isGraded() const
 {
-    return !m_gradeButton->isEnabled();
+    return m_run.phase() == TestRun::Phase::Reviewing;
 }
 
 // Where the learner is and what is asked: the slot's number, whether it has an
@@ -743,14 +746,19 @@ QString TestWindow::slotSentence() const
     return tr("Question %1 of %2, answered: %3").arg(number, count, question);
 }
 
-// The score, the consistency verdict where the test shows it, and the slot the
-// review starts on.
-// The score and, when shown, the consistency verdict, as sentences.
+// The score as the score label shows it.
+QString TestWindow::scoreCaption() const
+{
+    return tr("Score: ") + TestRun::scoreText(m_run.score());
+}
+
+// The score and, where the test shows it, the consistency verdict, as
+// sentences.
 QString TestWindow::gradeSentence() const
 {
-    QStringList sentences = {m_scoreLabel->text()};
-    if (!m_verdictLabel->isHidden())
-        sentences.append(m_verdictLabel->text());
+    QStringList sentences = {scoreCaption()};
+    if (m_run.settings().showsConsistencyVerdict())
+        sentences.append(TestRun::consistencyCaption(m_run.consistency()));
     for (QString &sentence : sentences) {
         if (!sentence.endsWith(u'!'))
             sentence += u'.';

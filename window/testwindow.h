@@ -28,14 +28,13 @@ class ZoomStyle;
 // How data flows: the window is built with a test, its pictures and a source
 // of random numbers, from which its TestRun draws the question order and every
 // question's answer order. The run holds all state: the current slot, the
-// choice and verdict of every slot, the phase. Each user action is one slot
-// of the window (next, back, recordChoice, grade, reviewNext, reviewBack) that
-// asks the run to change and then redraws from the run: showSlot during the
-// test, showReviewSlot after grading. The controls only show the run's state.
-// When a display puts a recorded choice back on screen it checks that option
-// button quietly and records the choice again itself, as a click would (also
-// in the review, where the buttons are disabled); the display's later steps
-// then override what recording set.
+// choice and verdict of every slot, the phase, the review's marks. Each user
+// action is one slot of the window (next, back, recordChoice, grade,
+// reviewNext, reviewBack) that asks the run to change and then redraws from
+// the run: showSlot during the test, showReviewSlot after grading. The
+// displays change nothing of the run and read nothing back from the
+// controls, which only show the run's state: a recorded choice shown again
+// checks its option button quietly.
 //
 // Every control carries the name of its place in the window's layout as its
 // object name ("Command1(0)", "Option1(3)"), see layout.cpp.
@@ -123,11 +122,13 @@ private:
     void updateProgress();
     void showPhrase();
     void showConsistencyVerdict(TestRun::Consistency consistency);
-    void selectRecordedChoice();
+    void checkRecordedChoice();
     void deselect(int option);
     void setStrip(quint32 colour, const QString &meaning);
     void markOption(int option, quint32 colour);
-    void nameReviewAnswers(const Slot &slot);
+    void showReviewMarks();
+    static QString reviewAnswerName(int option, TestRun::Mark mark);
+    QString helpBoxText() const;
     void drawBars();
     bool keepFocusFrom(std::initializer_list<QWidget *> controls, QWidget *to);
     void centreOnScreen();
@@ -136,6 +137,7 @@ private:
 
     // What the announcer says.
     QString slotSentence() const;
+    QString scoreCaption() const;
     QString gradeSentence() const;
     void announceChoice(int option);
 
@@ -144,8 +146,8 @@ private:
     Confirmation m_confirmation = confirmInMessageBox;
     Zoom m_zoom;
     QSize m_designedSize; // of the whole window, menu bar included
-    // What the help box showed before the author line covered it.
-    std::optional<QString> m_helpUnderAuthor;
+    // The author line covers the help box.
+    bool m_authorShown = false;
     QString m_learner;
 
     QPushButton *m_nextButton = nullptr;
