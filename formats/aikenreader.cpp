@@ -158,22 +158,15 @@ private:
         m_question.text = shown(m_question.text);
         if (!m_fault && BankQuestion::looksEmpty(m_question.text))
             refuse(m_question.line, AikenReader::tr("the question has no text"));
-        QList<Diagnostic> warnings;
-        if (!m_fault) {
-            try {
-                m_question.checkChoices(m_path, m_question.choiceLines.value(0, m_question.line),
-                                        warnings);
-            } catch (const Diagnostic &failed) {
-                m_fault = failed;
-            }
-        }
-        if (m_fault) {
-            m_diagnostics.append(*m_fault);
-            m_bank.questions.append(BankQuestion{m_question.line, BankQuestion::State::Refused});
-            return;
-        }
-        m_diagnostics.append(warnings);
-        m_bank.questions.append(m_question);
+        m_bank.take(m_question.line, m_diagnostics, [this] {
+            if (m_fault)
+                throw *m_fault;
+            QList<Diagnostic> warnings;
+            m_question.checkChoices(m_path, m_question.choiceLines.value(0, m_question.line),
+                                    warnings);
+            m_diagnostics.append(warnings);
+            return m_question;
+        });
     }
 
     const QString &m_path;

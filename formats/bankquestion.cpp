@@ -97,6 +97,41 @@ bool BankQuestion::looksEmpty(const QString &text)
                        [](uint c) { return QChar::isSpace(c) || QChar::isMark(c); });
 }
 
+Diagnostic BankQuestion::leftOut(const QString &path, int line, Kind kind, const QString &detail)
+{
+    QString name;
+    switch (kind) {
+    case Kind::Matching:
+        name = tr("a matching question");
+        break;
+    case Kind::Numerical:
+        name = tr("a numerical question");
+        break;
+    case Kind::ShortAnswer:
+        name = tr("a short-answer question");
+        break;
+    case Kind::Essay:
+        name = tr("an essay question");
+        break;
+    case Kind::Description:
+        name = tr("a description");
+        break;
+    case Kind::Cloze:
+        name = tr("a cloze question (embedded answers)");
+        break;
+    case Kind::MultipleAnswer:
+        name = tr("a multiple-answer question");
+        break;
+    case Kind::PartlyRight:
+        name = tr("a question with partly right choices");
+        break;
+    case Kind::PictureChoice:
+        name = tr("a question with a picture for a choice");
+        break;
+    }
+    return leftOut(path, line, detail.isEmpty() ? name : name + u' ' + detail);
+}
+
 Diagnostic BankQuestion::leftOut(const QString &path, int line, const QString &kind)
 {
     return Diagnostic{path, line,
@@ -104,4 +139,53 @@ Diagnostic BankQuestion::leftOut(const QString &path, int line, const QString &k
                          "with the other questions")
                           .arg(kind),
                       Diagnostic::Severity::Warning};
+}
+
+BankQuestion::Kind BankQuestion::sharedMarkKind(bool anyWholeMark)
+{
+    return anyWholeMark ? Kind::PartlyRight : Kind::MultipleAnswer;
+}
+
+QStringList BankQuestion::trueFalseChoices()
+{
+    return {tr("True"), tr("False")};
+}
+
+void Bank::take(int line, QList<Diagnostic> &diagnostics, const std::function<BankQuestion()> &read)
+{
+    try {
+        questions.append(read());
+    } catch (const BankQuestion::LeftOut &leftOut) {
+        holdPlace(line, leftOut.warning, diagnostics);
+    } catch (const Diagnostic &fault) {
+        holdPlace(line, fault, diagnostics);
+    }
+}
+
+void Bank::holdPlace(int line, const Diagnostic &why, QList<Diagnostic> &diagnostics)
+{
+    BankQuestion placeHolder;
+    placeHolder.line = line;
+    placeHolder.state = why.isError() ? BankQuestion::State::Refused : BankQuestion::State::LeftOut;
+    questions.append(placeHolder);
+    diagnostics.append(why);
+}
+
+bool Bank::isFull() const
+{
+    return questions.size() >= Test::MaxBankQuestions;
+}
+
+std::optional<int> Bank::lineTooMany() const
+{
+    if (questions.size() <= Test::MaxBankQuestions)
+        return std::nullopt;
+    return questions[Test::MaxBankQuestions].line;
+}
+
+Diagnostic Bank::tooMany(const QString &path, int line)
+{
+    return Diagnostic{
+        path, line,
+        tr("more than %1 questions: a question file holds at most %1").arg(Test::MaxBankQuestions)};
 }

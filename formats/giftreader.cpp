@@ -98,12 +98,6 @@ std::optional<HtmlText::Format> formatNamed(QStringView name)
     return std::nullopt;
 }
 
-// Thrown to leave a question out, with the warning that says so.
-struct LeftOut
-{
-    Diagnostic warning;
-};
-
 // A choice as written between its marker and the next one.
 struct WrittenChoice
 {
@@ -132,7 +126,8 @@ public:
 
         const qsizetype open = findUnescaped(m_text, u"{", pos);
         if (open < 0)
-            leaveOut(pos, GiftReader::tr("a description without an answer block { ... }"));
+            leaveOut(pos, BankQuestion::Kind::Description,
+                     GiftReader::tr("without an answer block { ... }"));
         const qsizetype close = findUnescaped(m_text, u"}", open + 1);
         if (close < 0)
             fail(open, GiftReader::tr("the answer block is not closed with }"));
@@ -170,9 +165,11 @@ private:
         throw Diagnostic{m_path, m_block.lineAt(at), message};
     }
 
-    [[noreturn]] void leaveOut(qsizetype at, const QString &kind) const
+    [[noreturn]] void leaveOut(qsizetype at, BankQuestion::Kind kind,
+                               const QString &detail = {}) const
     {
-        throw LeftOut{BankQuestion::leftOut(m_path, m_block.lineAt(at), kind)};
+        throw BankQuestion::LeftOut{
+            BankQuestion::leftOut(m_path, m_block.lineAt(at), kind, detail)};
     }
 
     qsizetype skipTitle(qsizetype pos) const
@@ -216,9 +213,9 @@ private:
         static const QRegularExpression trueFalse(u"^(T|F|TRUE|FALSE)\\s*(#|$)"_s,
                                                   QRegularExpression::CaseInsensitiveOption);
         if (inside.isEmpty() || inside.startsWith(u"####"))
-            leaveOut(open, GiftReader::tr("an essay question (an empty answer block)"));
+            leaveOut(open, BankQuestion::Kind::Essay, GiftReader::tr("(an empty answer block)"));
         if (inside.startsWith(u'#'))
-            leaveOut(open, BankQuestion::tr("a numerical question"));
+            leaveOut(open, BankQuestion::Kind::Numerical);
 
         qsizetype choicesEnd = close;
         const qsizetype feedback = findUnescaped(m_text.first(close), u"####", open + 1);
@@ -253,7 +250,7 @@ private:
             if (second >= 0)
                 feedback.append(readText(head.sliced(second + 1)));
         }
-        m_question.choices = {BankQuestion::tr("True"), BankQuestion::tr("False")};
+        m_question.choices = BankQuestion::trueFalseChoices();
         m_question.correct = isTrue ? 0 : 1;
         m_question.choiceLines = {m_block.lineAt(open), m_block.lineAt(open)};
         m_question.choiceFeedback = {QString(), QString()};
@@ -272,7 +269,7 @@ private:
             next = qMin(next, end);
             WrittenChoice choice{at, m_text.sliced(at + 1, next - at - 1), m_text[at] == u'='};
             if (findUnescaped(choice.body, u"->", 0) >= 0)
-                leaveOut(at, BankQuestion::tr("a matching question"));
+                leaveOut(at, BankQuestion::Kind::Matching);
             readWeight(choice);
             written.append(choice);
             at = next;
@@ -316,12 +313,14 @@ private:
         const bool anyWrong = std::any_of(written.begin(), written.end(),
                                           [](const WrittenChoice &c) { return !c.correctMarker; });
         if (!anyWrong)
-            leaveOut(open, GiftReader::tr("a short-answer question (every answer marked =)"));
+            leaveOut(open, BankQuestion::Kind::ShortAnswer,
+                     GiftReader::tr("(every answer marked =)"));
         const bool anyCorrect = std::any_of(written.begin(), written.end(), isCorrect);
         if (std::any_of(written.begin(), written.end(), isPartial)) {
-            leaveOut(open, anyCorrect ? GiftReader::tr("a question with partly right "
-                                                       "choices (~%50%)")
-                                      : BankQuestion::tr("a multiple-answer question"));
+            const BankQuestion::Kind kind = BankQuestion::sharedMarkKind(anyCorrect);
+            leaveOut(open, kind,
+                     kind == BankQuestion::Kind::PartlyRight ? GiftReader::tr("(~%50%)")
+                                                             : QString());
         }
         if (!anyCorrect)
             fail(open, GiftReader::tr("no correct choice: mark the one correct choice with ="));
@@ -334,7 +333,7 @@ private:
         const QString text = readText(choice.text);
         if (BankQuestion::looksEmpty(text)) {
             if (choice.text.contains(u"<img", Qt::CaseInsensitive))
-                leaveOut(choice.at, GiftReader::tr("a question with a picture for a choice"));
+                leaveOut(choice.at, BankQuestion::Kind::PictureChoice);
             fail(choice.at, GiftReader::tr("an empty choice"));
         }
         if (isCorrect(choice)) {
@@ -423,26 +422,22 @@ Bank GiftReader::read(const QString &path, const QStringList &lines, QList<Diagn
         // A fault ends its question only: questions stand apart, so the next
         // one is read as if the faulty one were right.
         QuestionParser parser(path, block);
-        try {
-            bank.questions.append(parser.parse());
+        bank.take(block.lineAt(0), diagnostics, [&] {
+            BankQuestion question = parser.parse();
             diagnostics.append(parser.warnings());
-        } catch (const LeftOut &leftOut) {
-            diagnostics.append(leftOut.warning);
-            bank.questions.append(BankQuestion{block.lineAt(0), BankQuestion::State::LeftOut});
-        } catch (const Diagnostic &fault) {
-            diagnostics.append(fault);
-            bank.questions.append(BankQuestion{block.lineAt(0), BankQuestion::State::Refused});
-        }
+            return question;
+        });
         block = Block();
     };
     for (int n = 0; n < lines.size(); ++n) {
         if (const std::optional<int> closing = closingAfterBlankLine(block, lines, n)) {
-            diagnostics.append(Diagnostic{path, n + 1,
-                                          tr("a blank line ends a question, and this one stands "
-                                             "inside an answer block, which goes on to its } at "
-                                             "line %1: remove the blank line")
-                                              .arg(*closing + 1)});
-            bank.questions.append(BankQuestion{block.lineAt(0), BankQuestion::State::Refused});
+            bank.holdPlace(block.lineAt(0),
+                           Diagnostic{path, n + 1,
+                                      tr("a blank line ends a question, and this one stands "
+                                         "inside an answer block, which goes on to its } at "
+                                         "line %1: remove the blank line")
+                                          .arg(*closing + 1)},
+                           diagnostics);
             block = Block();
             n = *closing;
             continue;

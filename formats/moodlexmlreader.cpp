@@ -1,9 +1,9 @@
 #include "moodlexmlreader.h"
 
 #include "htmltext.h"
-#include "test.h"
 #include "utf8text.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QXmlStreamReader>
@@ -51,35 +51,26 @@ struct XmlQuestion
     QString shuffleAnswers = u"true"_s;
 };
 
-// Thrown to leave a question out, with the warning that says so.
-struct LeftOut
-{
-    Diagnostic warning;
-};
-
 bool isFalse(const QString &flag)
 {
     const QString value = flag.trimmed().toLower();
     return value == u"0" || value == u"false";
 }
 
-// Moodle's names of the kinds of question it has, as the learner's teacher
-// would call them.
-QString kindOf(const QString &type)
+// The warning that leaves out a question of a type that is not played.
+Diagnostic leftOut(const QString &path, int line, const QString &type)
 {
-    if (type == u"match" || type == u"matching")
-        return BankQuestion::tr("a matching question");
-    if (type == u"numerical")
-        return BankQuestion::tr("a numerical question");
-    if (type == u"shortanswer")
-        return MoodleXmlReader::tr("a short-answer question");
-    if (type == u"essay")
-        return MoodleXmlReader::tr("an essay question");
-    if (type == u"description")
-        return MoodleXmlReader::tr("a description");
-    if (type == u"cloze" || type == u"multianswer")
-        return MoodleXmlReader::tr("a cloze question (embedded answers)");
-    return MoodleXmlReader::tr("a question of type \"%1\"").arg(type);
+    using Kind = BankQuestion::Kind;
+    static const QHash<QString, Kind> kinds = {
+        {u"match"_s, Kind::Matching},      {u"matching"_s, Kind::Matching},
+        {u"numerical"_s, Kind::Numerical}, {u"shortanswer"_s, Kind::ShortAnswer},
+        {u"essay"_s, Kind::Essay},         {u"description"_s, Kind::Description},
+        {u"cloze"_s, Kind::Cloze},         {u"multianswer"_s, Kind::Cloze},
+    };
+    if (const auto kind = kinds.constFind(type); kind != kinds.constEnd())
+        return BankQuestion::leftOut(path, line, *kind);
+    return BankQuestion::leftOut(path, line,
+                                 MoodleXmlReader::tr("a question of type \"%1\"").arg(type));
 }
 
 class Reader
@@ -187,16 +178,15 @@ private:
         written.line = line();
         if (written.type == u"category") {
             readCategory();
-        } else if (++m_questionCount > Test::MaxBankQuestions) {
-            error(BankQuestion::tr("more than %1 questions: a question file holds at most %1")
-                      .arg(Test::MaxBankQuestions));
+        } else if (m_bank.isFull()) {
+            m_diagnostics.append(Bank::tooMany(m_path, written.line));
             return false;
         } else if (written.type == u"multichoice" || written.type == u"truefalse") {
             readQuestion(written);
         } else {
             m_xml.skipCurrentElement();
-            m_diagnostics.append(BankQuestion::leftOut(m_path, written.line, kindOf(written.type)));
-            m_bank.questions.append(BankQuestion{written.line, BankQuestion::State::LeftOut});
+            m_bank.holdPlace(written.line, leftOut(m_path, written.line, written.type),
+                             m_diagnostics);
         }
         if (m_xml.hasError()) {
             notWellFormed();
@@ -275,17 +265,12 @@ private:
 
     void judge(const XmlQuestion &written)
     {
-        QList<Diagnostic> warnings;
-        try {
-            m_bank.questions.append(QuestionJudge(m_path, written, warnings).question());
+        m_bank.take(written.line, m_diagnostics, [&] {
+            QList<Diagnostic> warnings;
+            BankQuestion question = QuestionJudge(m_path, written, warnings).question();
             m_diagnostics.append(warnings);
-        } catch (const LeftOut &leftOut) {
-            m_diagnostics.append(leftOut.warning);
-            m_bank.questions.append(BankQuestion{written.line, BankQuestion::State::LeftOut});
-        } catch (const Diagnostic &fault) {
-            m_diagnostics.append(fault);
-            m_bank.questions.append(BankQuestion{written.line, BankQuestion::State::Refused});
-        }
+            return question;
+        });
     }
 
     // Turns a question as written into a question of the bank, or throws
@@ -303,7 +288,7 @@ private:
             BankQuestion question;
             question.line = m_written.line;
             if (m_written.type == u"multichoice" && isFalse(m_written.single))
-                leaveOut(BankQuestion::tr("a multiple-answer question"));
+                leaveOut(BankQuestion::Kind::MultipleAnswer);
             question.text = shown(m_written.text);
             if (BankQuestion::looksEmpty(question.text))
                 fail(m_written.line, MoodleXmlReader::tr("the question has no text"));
@@ -327,9 +312,9 @@ private:
         {
             m_warnings.append(Diagnostic{m_path, line, message, Diagnostic::Severity::Warning});
         }
-        [[noreturn]] void leaveOut(const QString &kind) const
+        [[noreturn]] void leaveOut(BankQuestion::Kind kind) const
         {
-            throw LeftOut{BankQuestion::leftOut(m_path, m_written.line, kind)};
+            throw BankQuestion::LeftOut{BankQuestion::leftOut(m_path, m_written.line, kind)};
         }
 
         // Moodle's formats: html is HTML proper; in the others (Moodle's
@@ -417,9 +402,7 @@ private:
                 question.choiceFeedback.append(shown(answer.feedback));
             }
             if (partial)
-                leaveOut(question.correct >= 0
-                             ? MoodleXmlReader::tr("a question with partly right answers")
-                             : BankQuestion::tr("a multiple-answer question"));
+                leaveOut(BankQuestion::sharedMarkKind(question.correct >= 0));
             if (question.correct < 0)
                 fail(m_written.line, MoodleXmlReader::tr("no correct answer: the correct answer "
                                                          "has fraction=\"100\""));
@@ -433,12 +416,12 @@ private:
                     fail(answer.line, MoodleXmlReader::tr("a true/false answer is true or false, "
                                                           "not \"%1\"")
                                           .arg(answer.text.text.trimmed()));
-                return value == u"true" ? BankQuestion::tr("True") : BankQuestion::tr("False");
+                return BankQuestion::trueFalseChoices().value(value == u"true" ? 0 : 1);
             }
             const QString text = shown(answer.text);
             if (BankQuestion::looksEmpty(text)) {
                 if (answer.text.text.contains(u"<img", Qt::CaseInsensitive))
-                    leaveOut(MoodleXmlReader::tr("a question with a picture for an answer"));
+                    leaveOut(BankQuestion::Kind::PictureChoice);
                 fail(answer.line, MoodleXmlReader::tr("an empty answer"));
             }
             return text;
@@ -455,7 +438,6 @@ private:
     int m_linesBefore = 0;
     QList<Diagnostic> &m_diagnostics;
     Bank m_bank;
-    int m_questionCount = 0;
 };
 
 } // namespace

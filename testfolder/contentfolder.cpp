@@ -136,7 +136,7 @@ void ContentFolder::read(const Source &source, const FitsInBox &fitsInBox)
     }
     // Without the settings the control question, and so the count, is unknown.
     if (bank && settings) {
-        checkQuestionCount(bank->questions, settings->appendsControlQuestion());
+        checkQuestionCount(*bank, settings->appendsControlQuestion());
         checkPhraseGaps(bank->questions, *settings);
     }
     if (source.isTestFolder)
@@ -378,8 +378,9 @@ void ContentFolder::checkFits(const QList<BankQuestion> &questions, const FitsIn
 
 // A run needs a few questions; more than a run holds make a bank, from
 // which each run draws its own.
-void ContentFolder::checkQuestionCount(const QList<BankQuestion> &questions, bool control)
+void ContentFolder::checkQuestionCount(const Bank &bank, bool control)
 {
+    const QList<BankQuestion> &questions = bank.questions;
     const int playable = int(std::count_if(questions.begin(), questions.end(),
                                            [](const BankQuestion &q) { return q.isPlayable(); }));
     const int runQuestions = playable + (control ? 1 : 0);
@@ -398,10 +399,8 @@ void ContentFolder::checkQuestionCount(const QList<BankQuestion> &questions, boo
                       : tr("a run of this test has %n question(s); it needs at least %1", nullptr,
                            runQuestions)
                             .arg(Test::MinQuestions));
-    } else if (questions.size() > Test::MaxBankQuestions) {
-        error(m_questionsPath, questions[Test::MaxBankQuestions].line,
-              BankQuestion::tr("more than %1 questions: a question file holds at most %1")
-                  .arg(Test::MaxBankQuestions));
+    } else if (const std::optional<int> line = bank.lineTooMany()) {
+        m_diagnostics.append(Bank::tooMany(m_questionsPath, *line));
     }
 }
 

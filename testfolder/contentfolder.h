@@ -118,7 +118,7 @@ private:
     static Settings defaultSettings(const QString &title);
     void checkSettings(const QString &path, const Settings &settings);
     void checkReview(const QString &path, const Settings &settings);
-    void checkQuestionCount(const QList<BankQuestion> &questions, bool control);
+    void checkQuestionCount(const Bank &bank, bool control);
     void checkPhraseGaps(const QList<BankQuestion> &questions, const Settings &settings);
     void checkFits(const QList<BankQuestion> &questions, const FitsInBox &fitsInBox);
     void readPictures(const InputFolder &folder, qsizetype questionCount);

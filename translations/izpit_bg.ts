@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>Bank</name>
+    <message>
+        <source>more than %1 questions: a question file holds at most %1</source>
+        <translation>повече от %1 въпроса: файлът с въпроси събира най-много %1</translation>
+    </message>
+</context>
+<context>
     <name>BankQuestion</name>
     <message>
         <source>Answer “%1”: %2</source>
@@ -62,10 +69,6 @@
         <translation>%1, какъвто изпит не може да зададе: пропуска се и тестът върви с останалите въпроси</translation>
     </message>
     <message>
-        <source>more than %1 questions: a question file holds at most %1</source>
-        <translation>повече от %1 въпроса: файлът с въпроси събира най-много %1</translation>
-    </message>
-    <message>
         <source>a numerical question</source>
         <translation>въпрос с числов отговор</translation>
     </message>
@@ -84,6 +87,30 @@
     <message>
         <source>a multiple-answer question</source>
         <translation>въпрос с няколко верни отговора</translation>
+    </message>
+    <message>
+        <source>a short-answer question</source>
+        <translation>въпрос с кратък отговор</translation>
+    </message>
+    <message>
+        <source>an essay question</source>
+        <translation>въпрос за есе</translation>
+    </message>
+    <message>
+        <source>a description</source>
+        <translation>описание</translation>
+    </message>
+    <message>
+        <source>a cloze question (embedded answers)</source>
+        <translation>въпрос с вградени отговори (cloze)</translation>
+    </message>
+    <message>
+        <source>a question with partly right choices</source>
+        <translation>въпрос с частично верни отговори</translation>
+    </message>
+    <message>
+        <source>a question with a picture for a choice</source>
+        <translation>въпрос с картина вместо отговор</translation>
     </message>
 </context>
 <context>
@@ -375,10 +402,6 @@
         <translation>втори верен отговор (=): въпросът има точно един</translation>
     </message>
     <message>
-        <source>a description without an answer block { ... }</source>
-        <translation>описание без блок с отговори { ... }</translation>
-    </message>
-    <message>
         <source>a second answer block: a blank line must separate two questions</source>
         <translation>втори блок с отговори: два въпроса се разделят с празен ред</translation>
     </message>
@@ -387,24 +410,8 @@
         <translation>въпросът показва картина, която GIFT не пренася: показва се без нея; Moodle XML пренася картините</translation>
     </message>
     <message>
-        <source>an essay question (an empty answer block)</source>
-        <translation>въпрос за есе (празен блок с отговори)</translation>
-    </message>
-    <message>
         <source>a weight is written as a percentage between two %, as in ~%50%</source>
         <translation>тежестта се пише като процент между два знака %, например ~%50%</translation>
-    </message>
-    <message>
-        <source>a short-answer question (every answer marked =)</source>
-        <translation>въпрос с кратък отговор (всички отговори са с =)</translation>
-    </message>
-    <message>
-        <source>a question with partly right choices (~%50%)</source>
-        <translation>въпрос с частично верни отговори (~%50%)</translation>
-    </message>
-    <message>
-        <source>a question with a picture for a choice</source>
-        <translation>въпрос с картина вместо отговор</translation>
     </message>
     <message>
         <source>a second correct choice: the = in the middle of the line starts a new choice; to write an equals sign in a text, write \=</source>
@@ -413,6 +420,22 @@
     <message>
         <source>a blank line ends a question, and this one stands inside an answer block, which goes on to its } at line %1: remove the blank line</source>
         <translation>празен ред завършва въпроса, а този стои вътре в блок с отговори, който продължава до своята } на ред %1: махнете празния ред</translation>
+    </message>
+    <message>
+        <source>without an answer block { ... }</source>
+        <translation>без блок с отговори { ... }</translation>
+    </message>
+    <message>
+        <source>(an empty answer block)</source>
+        <translation>(празен блок с отговори)</translation>
+    </message>
+    <message>
+        <source>(every answer marked =)</source>
+        <translation>(всички отговори са с =)</translation>
+    </message>
+    <message>
+        <source>(~%50%)</source>
+        <translation>(~%50%)</translation>
     </message>
 </context>
 <context>
@@ -547,22 +570,6 @@
 <context>
     <name>MoodleXmlReader</name>
     <message>
-        <source>a short-answer question</source>
-        <translation>въпрос с кратък отговор</translation>
-    </message>
-    <message>
-        <source>an essay question</source>
-        <translation>въпрос за есе</translation>
-    </message>
-    <message>
-        <source>a description</source>
-        <translation>описание</translation>
-    </message>
-    <message>
-        <source>a cloze question (embedded answers)</source>
-        <translation>въпрос с вградени отговори (cloze)</translation>
-    </message>
-    <message>
         <source>a question of type &quot;%1&quot;</source>
         <translation>въпрос от вида „%1“</translation>
     </message>
@@ -611,20 +618,12 @@
         <translation>втори отговор с оценка 100: въпросът има точно един верен отговор</translation>
     </message>
     <message>
-        <source>a question with partly right answers</source>
-        <translation>въпрос с частично верни отговори</translation>
-    </message>
-    <message>
         <source>no correct answer: the correct answer has fraction=&quot;100&quot;</source>
         <translation>няма верен отговор: верният отговор е с fraction=&quot;100&quot;</translation>
     </message>
     <message>
         <source>a true/false answer is true or false, not &quot;%1&quot;</source>
         <translation>отговорът на въпрос „вярно/невярно“ е true или false, а не „%1“</translation>
-    </message>
-    <message>
-        <source>a question with a picture for an answer</source>
-        <translation>въпрос с картина вместо отговор</translation>
     </message>
     <message>
         <source>an empty answer</source>
