@@ -267,7 +267,10 @@ private:
             while (next < end && m_text[next] != u'=' && m_text[next] != u'~')
                 next += m_text[next] == u'\\' ? 2 : 1;
             next = qMin(next, end);
-            WrittenChoice choice{at, m_text.sliced(at + 1, next - at - 1), m_text[at] == u'='};
+            WrittenChoice choice;
+            choice.at = at;
+            choice.body = m_text.sliced(at + 1, next - at - 1);
+            choice.correctMarker = m_text[at] == u'=';
             if (findUnescaped(choice.body, u"->", 0) >= 0)
                 leaveOut(at, BankQuestion::Kind::Matching);
             readWeight(choice);

@@ -36,7 +36,9 @@ TestRun::TestRun(const Test &test, const RandomSource &random)
     const int N = questionCount();
     m_stride = drawStride(N, random);
     for (int i = 1; i <= N; ++i) {
-        m_slots.append(Slot{m_stride * i % N});
+        Slot slot;
+        slot.question = m_stride * i % N;
+        m_slots.append(slot);
         const Question &question = m_questions[i - 1];
         // A question that keeps its order draws all the same, so that every
         // question after it draws what it would have.

@@ -167,23 +167,13 @@ InputFolder::Listing InputFolder::list() const
     return listing;
 }
 
-InputFolder::File InputFolder::read(const QByteArray &name, qint64 cap) const
-{
-    return readAt(m_fd, name, cap, O_NOFOLLOW);
-}
-
-InputFolder::File InputFolder::readFile(const QByteArray &path, qint64 cap)
-{
-    return readAt(AT_FDCWD, path, cap, 0);
-}
-
 // Opens first, then checks what was opened: between a check of the name and
 // an open of it, the file could be swapped for a link or a FIFO, which would
 // block the reader for ever. Opened without waiting, a FIFO is then refused.
-InputFolder::File InputFolder::readAt(int at, const QByteArray &name, qint64 cap, int flags)
+InputFolder::File InputFolder::read(const QByteArray &name, qint64 cap) const
 {
-    const Descriptor fd(
-        ::openat(at, name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags));
+    const Descriptor fd(::openat(m_fd, name.constData(),
+                                 O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW));
     struct stat status;
     if (fd < 0 || ::fstat(fd, &status) != 0)
         return {{}, faultOf(errno, false)};

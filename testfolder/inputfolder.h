@@ -67,14 +67,10 @@ public:
     };
     // The regular file `name` in this folder, of at most `cap` bytes.
     File read(const QByteArray &name, qint64 cap) const;
-    // The regular file at `path`, of at most `cap` bytes, for a file given by
-    // itself rather than in a folder.
-    static File readFile(const QByteArray &path, qint64 cap);
 
 private:
     InputFolder(int fd, std::optional<ReadFault> fault) : m_fd(fd), m_fault(std::move(fault)) {}
     static InputFolder openAt(int at, const QByteArray &name, int flags);
-    static File readAt(int at, const QByteArray &name, qint64 cap, int flags);
 
     int m_fd = -1;
     std::optional<ReadFault> m_fault;
