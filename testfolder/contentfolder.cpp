@@ -1,33 +1,19 @@
 #include "contentfolder.h"
 
-#include "aikenreader.h"
-#include "giftreader.h"
-#include "moodlexmlreader.h"
+#include "folderlayout.h"
 #include "picturecheck.h"
 #include "picturelimits.h"
+#include "questionfile.h"
 #include "utf8text.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// The name of a question's picture: its question's number and .jpg or .png.
-const QRegularExpression &pictureName()
-{
-    static const QRegularExpression name(u"^0*([0-9]+)\\.(jpe?g|png)$"_s,
-                                         QRegularExpression::CaseInsensitiveOption);
-    return name;
-}
-
-const QString QuestionsFile = u"questions.gift"_s;
-const QString SettingsFile = u"settings.txt"_s;
-const QString PicturesFolder = u"pictures"_s;
 
 // The name a picture that a question file holds is kept by: the file and
 // the line it is written at.
@@ -76,8 +62,8 @@ std::optional<ContentFolder::Source> ContentFolder::open(const QByteArray &path)
     InputFolder folder = InputFolder::open(path);
     if (folder.isOpen()) {
         m_folder = cleanPath;
-        m_questionsPath = cleanPath + u'/' + QuestionsFile;
-        return Source{std::move(folder), QFile::encodeName(QuestionsFile), true};
+        m_questionsPath = cleanPath + u'/' + FolderLayout::QuestionsFile;
+        return Source{std::move(folder), QFile::encodeName(FolderLayout::QuestionsFile), true};
     }
     ReadFault fault = *folder.fault();
     const QByteArray name = path.sliced(path.lastIndexOf('/') + 1);
@@ -86,7 +72,7 @@ std::optional<ContentFolder::Source> ContentFolder::open(const QByteArray &path)
         InputFolder parent = InputFolder::open(parentPath.isEmpty() ? "."_ba : parentPath);
         if (parent.isOpen()) {
             m_questionsPath = cleanPath;
-            const bool isTestFolder = QFile::decodeName(name) == QuestionsFile;
+            const bool isTestFolder = QFile::decodeName(name) == FolderLayout::QuestionsFile;
             if (isTestFolder)
                 m_folder = QFileInfo(cleanPath).path();
             return Source{std::move(parent), name, isTestFolder};
@@ -118,9 +104,10 @@ bool ContentFolder::hasErrors() const
 // it are read.
 void ContentFolder::read(const Source &source, const FitsInBox &fitsInBox)
 {
-    const QString settingsPath = QFileInfo(m_questionsPath).path() + u'/' + SettingsFile;
+    const QString settingsPath =
+        QFileInfo(m_questionsPath).path() + u'/' + FolderLayout::SettingsFile;
     const InputFolder::File settingsFile =
-        source.folder.read(QFile::encodeName(SettingsFile), MaxSettingsBytes);
+        source.folder.read(QFile::encodeName(FolderLayout::SettingsFile), MaxSettingsBytes);
     const bool ownSettings =
         !settingsFile.fault || settingsFile.fault->kind != ReadFault::Kind::Missing;
     std::optional<Settings> settings;
@@ -229,29 +216,14 @@ std::optional<QStringList> ContentFolder::decodeLines(const QString &path, const
     return decoded.lines;
 }
 
-// The questions of a question file, in the format its content shows: XML is
-// Moodle's, text whose first ANSWER: line follows choices is Aiken, and any
-// other text is GIFT.
+// The questions of a question file, read by the reader of its format.
 std::optional<Bank> ContentFolder::readQuestions(const InputFolder &folder, const QByteArray &name)
 {
-    const QString &path = m_questionsPath;
-    const std::optional<QByteArray> data = readBytes(folder, name, path, MaxQuizXmlBytes);
+    const std::optional<QByteArray> data =
+        readBytes(folder, name, m_questionsPath, QuestionFile::MaxXmlBytes);
     if (!data)
         return std::nullopt;
-    if (MoodleXmlReader::recognises(*data))
-        return MoodleXmlReader::read(path, *data, m_diagnostics);
-    if (data->size() > MaxQuestionsBytes) {
-        error(path, 1,
-              tr("the file is larger than the limit of %1 bytes")
-                  .arg(QString::number(MaxQuestionsBytes)));
-        return std::nullopt;
-    }
-    const std::optional<QStringList> lines = decodeLines(path, *data);
-    if (!lines)
-        return std::nullopt;
-    if (AikenReader::recognises(*lines))
-        return AikenReader::read(path, *lines, m_diagnostics);
-    return GiftReader::read(path, *lines, m_diagnostics);
+    return QuestionFile::read(m_questionsPath, *data, m_diagnostics);
 }
 
 // The rows stand verbatim: a blank after the last digit turns a switch off.
@@ -408,8 +380,8 @@ void ContentFolder::checkQuestionCount(const Bank &bank, bool control)
 // questions could not be read.
 void ContentFolder::readPictures(const InputFolder &folder, qsizetype questionCount)
 {
-    const QString path = m_folder + u'/' + PicturesFolder;
-    const InputFolder pictures = folder.folder(QFile::encodeName(PicturesFolder));
+    const QString path = m_folder + u'/' + FolderLayout::PicturesFolder;
+    const InputFolder pictures = folder.folder(QFile::encodeName(FolderLayout::PicturesFolder));
     if (const std::optional<ReadFault> &fault = pictures.fault()) {
         if (fault->kind == ReadFault::Kind::NotAFolder)
             error(path, 0, tr("not a folder: pictures holds the question pictures"));
@@ -432,7 +404,8 @@ void ContentFolder::readPictures(const InputFolder &folder, qsizetype questionCo
 void ContentFolder::warnOfStrayPictures(const InputFolder &folder)
 {
     const auto isPicture = [](const InputFolder::Entry &entry) {
-        return !entry.isFolder && pictureName().match(QFile::decodeName(entry.name)).hasMatch();
+        return !entry.isFolder &&
+               FolderLayout::pictureNumber(QFile::decodeName(entry.name)).has_value();
     };
     const QString message = tr("no pictures folder, so this is not read: a question's picture "
                                "goes in a folder named pictures beside %1")
@@ -455,7 +428,8 @@ void ContentFolder::warnOfStrayPictures(const InputFolder &folder)
 void ContentFolder::takePicture(const InputFolder &pictures, const InputFolder::Entry &entry,
                                 qsizetype questionCount)
 {
-    const QString path = m_folder + u'/' + PicturesFolder + u'/' + QFile::decodeName(entry.name);
+    const QString path =
+        m_folder + u'/' + FolderLayout::PicturesFolder + u'/' + QFile::decodeName(entry.name);
     if (entry.isFolder) {
         warning(path, 0,
                 tr("a folder among the pictures: it is not read; a question's picture "
@@ -466,14 +440,15 @@ void ContentFolder::takePicture(const InputFolder &pictures, const InputFolder::
         warning(path, 0, tr("the file name is not valid UTF-8: the file is not read"));
         return;
     }
-    const QRegularExpressionMatch match = pictureName().match(QFile::decodeName(entry.name));
-    if (!match.hasMatch()) {
+    const std::optional<QString> digits =
+        FolderLayout::pictureNumber(QFile::decodeName(entry.name));
+    if (!digits) {
         warning(path, 1,
                 tr("not a question picture, and not read: a picture is a JPEG or a PNG named by "
                    "its question's number counted from 1, as in 03.jpg"));
         return;
     }
-    const std::optional<int> number = pictureNumber(path, match.captured(1), questionCount);
+    const std::optional<int> number = pictureNumber(path, *digits, questionCount);
     if (!number)
         return;
     if (m_pictureOf.contains(*number)) {

@@ -32,10 +32,8 @@ class ContentFolder
     Q_DECLARE_TR_FUNCTIONS(ContentFolder)
 
 public:
-    // The caps, far above what a test of 29 questions needs.
-    static constexpr qint64 MaxQuestionsBytes = 1 << 20;
-    // A Moodle XML file holds its pictures too.
-    static constexpr qint64 MaxQuizXmlBytes = 64 << 20;
+    // The caps, far above what a test of 29 questions needs (a question
+    // file's are QuestionFile's).
     static constexpr qint64 MaxSettingsBytes = 64 << 10;
     static constexpr qint64 MaxPictureBytes = 8 << 20;
 

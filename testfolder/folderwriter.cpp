@@ -1,5 +1,6 @@
 #include "folderwriter.h"
 
+#include "folderlayout.h"
 #include "giftwriter.h"
 
 #include <QDir>
@@ -13,13 +14,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The name of question `number`'s picture, in the format of its data.
-QString pictureName(int number, const BankQuestion &question)
-{
-    const QString suffix = qstrcmp(question.pictureFormat(), "png") == 0 ? u"png"_s : u"jpg"_s;
-    return u"%1.%2"_s.arg(number, 2, 10, QChar(u'0')).arg(suffix);
-}
-
 // Writes `data` to a new file, or says why it could not.
 QString writeNew(const QString &path, const QByteArray &data)
 {
@@ -32,16 +26,19 @@ QString writeNew(const QString &path, const QByteArray &data)
 QString writeFiles(const QString &folder, const QList<BankQuestion> &questions,
                    const Settings &settings)
 {
-    QString fault = writeNew(folder + u"/questions.gift"_s, GiftWriter::write(questions));
+    QString fault =
+        writeNew(folder + u'/' + FolderLayout::QuestionsFile, GiftWriter::write(questions));
     if (fault.isEmpty())
-        fault =
-            writeNew(folder + u"/settings.txt"_s, (settings.rows().join(u'\n') + u'\n').toUtf8());
+        fault = writeNew(folder + u'/' + FolderLayout::SettingsFile,
+                         (settings.rows().join(u'\n') + u'\n').toUtf8());
     for (qsizetype q = 0; q < questions.size() && fault.isEmpty(); ++q) {
         if (questions[q].picture.isEmpty())
             continue;
-        if (!QDir(folder).mkpath(u"pictures"_s))
-            return FolderWriter::tr("cannot make the folder %1").arg(folder + u"/pictures"_s);
-        fault = writeNew(folder + u"/pictures/"_s + pictureName(int(q + 1), questions[q]),
+        const QString pictures = folder + u'/' + FolderLayout::PicturesFolder;
+        if (!QDir(folder).mkpath(FolderLayout::PicturesFolder))
+            return FolderWriter::tr("cannot make the folder %1").arg(pictures);
+        fault = writeNew(pictures + u'/' +
+                             FolderLayout::pictureName(int(q + 1), questions[q].pictureFormat()),
                          questions[q].picture);
     }
     return fault;

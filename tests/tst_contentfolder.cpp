@@ -1,6 +1,7 @@
 #include "contentfolder.h"
 #include "files.h"
 #include "picturelimits.h"
+#include "questionfile.h"
 #include "readerfixture.h"
 #include "test.h"
 
@@ -87,7 +88,7 @@ bool makeUntrusted(Untrusted how, const QDir &dir, const QDir &outside)
         return QDir(dir.filePath(u"pictures"_s)).removeRecursively() &&
                writeFile(dir.filePath(u"pictures"_s), "not a folder\n");
     case Untrusted::QuestionsTooLarge:
-        return grow(questions, ContentFolder::MaxQuestionsBytes + 1);
+        return grow(questions, QuestionFile::MaxTextBytes + 1);
     case Untrusted::SettingsTooLarge:
         return grow(settings, ContentFolder::MaxSettingsBytes + 1);
     case Untrusted::PictureTooLarge:
@@ -202,10 +203,10 @@ void tst_ContentFolder::capsAllowTheirEdges_data()
 
     QByteArray questions = readFile(Fixtures + u"/good/questions.gift"_s);
     const QByteArray comment = "// " + QByteArray(76, 'x') + "\n";
-    while (questions.size() + comment.size() + 3 <= ContentFolder::MaxQuestionsBytes)
+    while (questions.size() + comment.size() + 3 <= QuestionFile::MaxTextBytes)
         questions.prepend(comment);
-    questions.prepend(
-        "//" + QByteArray(ContentFolder::MaxQuestionsBytes - questions.size() - 3, 'x') + "\n");
+    questions.prepend("//" + QByteArray(QuestionFile::MaxTextBytes - questions.size() - 3, 'x') +
+                      "\n");
     QTest::newRow("questions.gift at its cap") << u"questions.gift"_s << questions << 0;
 
     QByteArray picture = readFile(Fixtures + u"/good/pictures/01.jpg"_s);

@@ -10,6 +10,7 @@
 #include "buildfiles.h"
 #include "contentfolder.h"
 #include "cppwriter.h"
+#include "folderlayout.h"
 #include "translation.h"
 
 #include <QCommandLineParser>
@@ -48,7 +49,8 @@ QStringList inputsOf(const ContentFolder &folder)
 {
     QStringList inputs;
     for (const QString &name :
-         {QString(), u"/questions.gift"_s, u"/settings.txt"_s, u"/pictures"_s}) {
+         {QString(), u'/' + FolderLayout::QuestionsFile, u'/' + FolderLayout::SettingsFile,
+          u'/' + FolderLayout::PicturesFolder}) {
         if (QFileInfo::exists(folder.folder() + name))
             inputs.append(folder.folder() + name);
     }

@@ -185,10 +185,6 @@
 </context>
 <context>
     <name>ContentFolder</name>
-    <message>
-        <source>the file is larger than the limit of %1 bytes</source>
-        <translation>файлът е по-голям от границата от %1 байта</translation>
-    </message>
     <message numerus="yes">
         <source>%n row(s): the settings file holds exactly %1 rows, one a line</source>
         <translation>
@@ -688,6 +684,13 @@
     <message>
         <source>the picture is cut short: its %1 data ends before the end of the picture</source>
         <translation>картината е отрязана: данните ѝ %1 свършват преди края на картината</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionFile</name>
+    <message>
+        <source>the file is larger than the limit of %1 bytes</source>
+        <translation>файлът е по-голям от границата от %1 байта</translation>
     </message>
 </context>
 <context>
