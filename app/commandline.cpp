@@ -82,7 +82,7 @@ bool CommandLine::readDrawCount(const QString &value)
 {
     bool number = false;
     const int count = value.toInt(&number);
-    if (!number || count < Test::MinQuestions || count > Test::MaxQuestions) {
+    if (!number || !Test::isRunSize(count)) {
         m_errorText = tr("--questions wants a number from %1 to %2, not “%3”.")
                           .arg(QString::number(Test::MinQuestions),
                                QString::number(Test::MaxQuestions), value);

@@ -31,6 +31,6 @@ int main(int argc, char *argv[])
     const CommandLine command(app.arguments());
     const QByteArray path = nativeArgument(argc, argv, command.path());
     if (checks)
-        return check(command, path);
+        return runCheck(command, path);
     return runTestWindow(command, path);
 }

@@ -28,7 +28,7 @@ void printDrawCount(const Test &test, std::optional<int> asked)
 }
 
 // izpit --convert: the test as a test folder, written whole or not at all.
-int convert(const CommandLine &command, const QByteArray &path)
+int writeFolder(const CommandLine &command, const QByteArray &path)
 {
     const ContentFolder folder(path);
     printDiagnostics(folder.diagnostics());
@@ -48,7 +48,7 @@ int convert(const CommandLine &command, const QByteArray &path)
 }
 
 // The help, the version and a wrong command line print and end.
-int print(const CommandLine &command)
+int printAndEnd(const CommandLine &command)
 {
     switch (command.action()) {
     case CommandLine::Action::Help:
@@ -110,8 +110,8 @@ int runWithoutDisplay(int argc, char *argv[])
     installTranslations(&app);
     const CommandLine command(app.arguments());
     if (command.action() == CommandLine::Action::Convert)
-        return convert(command, nativeArgument(argc, argv, command.path()));
-    return print(command);
+        return writeFolder(command, nativeArgument(argc, argv, command.path()));
+    return printAndEnd(command);
 }
 
 void prepareCheck()
@@ -121,7 +121,7 @@ void prepareCheck()
     qtHandler = qInstallMessageHandler(passCriticalOnly);
 }
 
-int check(const CommandLine &command, const QByteArray &path)
+int runCheck(const CommandLine &command, const QByteArray &path)
 {
     bool passes = true;
     if (!command.path().isEmpty())

@@ -20,7 +20,7 @@ void prepareCheck();
 // --check: prints every finding on the test `path` and on the results file,
 // and the summary of a test that can run. Returns the exit status: 0 when
 // all can be used.
-int check(const CommandLine &command, const QByteArray &path);
+int runCheck(const CommandLine &command, const QByteArray &path);
 
 // The argument that gave `path`, as the system passed it: a folder's name
 // that is not UTF-8 does not survive the way into a QString.

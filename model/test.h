@@ -19,6 +19,12 @@ struct Test
     static constexpr int MaxBankQuestions = 10000;
     static constexpr int BankDrawCount = 20;
 
+    // Whether a run may have `count` questions, the control question included.
+    static constexpr bool isRunSize(qsizetype count)
+    {
+        return count >= MinQuestions && count <= MaxQuestions;
+    }
+
     QList<Question> questions;
     Settings settings;
 

@@ -8,7 +8,7 @@ using namespace Qt::Literals::StringLiterals;
 QString TestRun::limitFault(const Test &test)
 {
     const qsizetype count = test.runQuestionCount();
-    if (count < Test::MinQuestions || count > Test::MaxQuestions)
+    if (!Test::isRunSize(count))
         return u"a run holds %1 to %2 questions, the control question included; this one has %3"_s
             .arg(Test::MinQuestions)
             .arg(Test::MaxQuestions)
@@ -58,7 +58,7 @@ QString TestRun::shownChoice(int position) const
     return shownQuestion().choices.value(m_answerOrder[current().question].value(position, -1));
 }
 
-void TestRun::begin()
+void TestRun::enterFirstSlot()
 {
     m_currentSlot = 0;
     enterSlot();

@@ -78,7 +78,7 @@ public:
 
     // The learner begins on slot 0, which is entered as every slot is (see
     // moveSlot).
-    void begin();
+    void enterFirstSlot();
     // Next (+1) and Back (-1), stopping at the first and the last slot. The
     // slot moved to is entered: while answering, the position of its correct
     // text is noted; and a choice recorded there is recorded again, as a

@@ -316,7 +316,7 @@ void TestWindow::startUp()
     m_titleLabel->setText(m_run.settings().testTitle());
     setStrip(Colour::Red, tr("No answer"));
     m_phraseLine->setVisible(m_run.settings().phraseMode());
-    m_run.begin();
+    m_run.enterFirstSlot();
     showSlot();
 
     m_helpBox->setFocus();
