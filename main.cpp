@@ -128,6 +128,7 @@ int refuse(const QString &path, const ContentFolder &folder)
 
 int main(int argc, char *argv[])
 {
+    switchToUtf8Locale();
     QCoreApplication::setApplicationVersion(QStringLiteral(IZPIT_VERSION));
     const CommandLine early(CommandLine::arguments(argc, argv));
     const bool checks = early.action() == CommandLine::Action::Check;
