@@ -10,6 +10,7 @@ using namespace Qt::Literals::StringLiterals;
 
 int main(int argc, char *argv[])
 {
+    switchToUtf8Locale();
     QCoreApplication::setApplicationVersion(QStringLiteral(IZPIT_VERSION));
     const CommandLine early(CommandLine::arguments(argc, argv));
     const bool checks = early.action() == CommandLine::Action::Check;

@@ -14,6 +14,17 @@ const QString GiftReader::Gap = u"_____"_s;
 
 namespace {
 
+// `pattern` matched in a view of the text, which it does not copy. Qt 6.5
+// named this matchView and deprecated match() on a view.
+QRegularExpressionMatch matchIn(const QRegularExpression &pattern, QStringView text)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    return pattern.matchView(text);
+#else
+    return pattern.match(text);
+#endif
+}
+
 // The text of one question: its lines joined by "\n", and the line number of
 // every character, so that a fault can name its line.
 struct Block
@@ -197,7 +208,7 @@ private:
     static qsizetype readFormat(QStringView text, qsizetype pos, HtmlText::Format &format)
     {
         static const QRegularExpression marker(u"^\\[(\\w+)\\]"_s);
-        const QRegularExpressionMatch match = marker.match(text.sliced(pos));
+        const QRegularExpressionMatch match = matchIn(marker, text.sliced(pos));
         if (!match.hasMatch())
             return pos;
         const std::optional<HtmlText::Format> named = formatNamed(match.capturedView(1));
@@ -224,7 +235,7 @@ private:
                 explanationRows(m_text.sliced(feedback + 4, close - feedback - 4));
             choicesEnd = feedback;
         }
-        if (trueFalse.match(inside).hasMatch())
+        if (matchIn(trueFalse, inside).hasMatch())
             return readTrueFalse(open, choicesEnd);
         if (inside.front() != u'=' && inside.front() != u'~')
             fail(skipSpace(m_text, open + 1),
@@ -286,7 +297,7 @@ private:
         static const QRegularExpression weight(u"^\\s*%(-?\\d+(?:\\.\\d*)?)%"_s);
         QStringView rest = choice.body;
         if (rest.trimmed().startsWith(u'%')) {
-            const QRegularExpressionMatch match = weight.match(rest);
+            const QRegularExpressionMatch match = matchIn(weight, rest);
             if (!match.hasMatch())
                 fail(choice.at, GiftReader::tr("a weight is written as a percentage between two "
                                                "%, as in ~%50%"));

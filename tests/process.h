@@ -16,6 +16,17 @@ struct Ran
     QString log() const { return output + errors; }
 };
 
+// `environment` with no locale set, as a fresh install or a container has it.
+inline QProcessEnvironment
+withoutLocale(QProcessEnvironment environment = QProcessEnvironment::systemEnvironment())
+{
+    for (const QString &name : environment.keys()) {
+        if (name.startsWith(QStringLiteral("LC_")) || name.startsWith(QStringLiteral("LANG")))
+            environment.remove(name);
+    }
+    return environment;
+}
+
 // Runs `program` to its end, or for `timeout` milliseconds at the most.
 inline Ran run(const QString &program, const QStringList &arguments, int timeout = 30000,
                const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())

@@ -19,10 +19,11 @@ namespace {
 // The folder of the content folders the tests compile.
 const QString Fixtures = QStringLiteral(BAD_CONTENT);
 
-// The build's way to a folder, and the program's.
+// The build's way to a folder, on a machine with no locale set, and the
+// program's, in the tests' UTF-8 locale: they say the same.
 Ran compile(const QString &folder, const QString &output)
 {
-    return run(QStringLiteral(CONTENTC), {folder, output});
+    return run(QStringLiteral(CONTENTC), {folder, output}, 30000, withoutLocale());
 }
 
 Ran check(const QString &folder)

@@ -18,13 +18,28 @@ namespace {
 const QString Fixtures = QStringLiteral(FIXTURES);
 const QString Shipped = QStringLiteral(SHIPPED);
 
-// izpit with the given arguments and no display of any kind, as a script or
-// a machine without one runs it.
-Ran runWithoutDisplay(const QStringList &arguments)
+// The environment of a script, or of a machine without a display of any kind.
+QProcessEnvironment withoutDisplay()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString &name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
         environment.remove(name);
+    return environment;
+}
+
+// izpit with the given arguments and no display of any kind, as a script or
+// a machine without one runs it.
+Ran runWithoutDisplay(const QStringList &arguments)
+{
+    return run(QStringLiteral(IZPIT), arguments, 30000, withoutDisplay());
+}
+
+// The same in a locale of its own: `locale` as NAME=value, over none at all.
+Ran runInLocale(const QStringList &locale, const QStringList &arguments)
+{
+    QProcessEnvironment environment = withoutLocale(withoutDisplay());
+    for (const QString &setting : locale)
+        environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
     return run(QStringLiteral(IZPIT), arguments, 30000, environment);
 }
 
@@ -39,6 +54,8 @@ class tst_OpenFolder : public QObject
 private slots:
     void commandLine_data();
     void commandLine();
+    void saysTheSameInAnyLocale_data();
+    void saysTheSameInAnyLocale();
     void openRefusesABrokenFolder_data();
     void openRefusesABrokenFolder();
     void textsThatDoNotFitAreWarnedOf();
@@ -134,6 +151,41 @@ void tst_OpenFolder::commandLine()
         QVERIFY2(ran.errors.contains(errors), qPrintable(ran.errors));
     // No check writes a results file.
     QVERIFY(QDir::temp().entryList({u"izpit-check-*"_s}).isEmpty());
+}
+
+// A fresh install or a container sets no locale, or "C": what izpit says is
+// what it says in a UTF-8 locale, a folder's name in Cyrillic included, with
+// no note of Qt's on the locale among the findings.
+void tst_OpenFolder::saysTheSameInAnyLocale_data()
+{
+    QTest::addColumn<QStringList>("locale");
+    QTest::newRow("none set") << QStringList();
+    QTest::newRow("C") << QStringList{u"LC_ALL=C"_s};
+    QTest::newRow("POSIX") << QStringList{u"LANG=POSIX"_s};
+    QTest::newRow("C for the character type only")
+        << QStringList{u"LANG=C.UTF-8"_s, u"LC_CTYPE=C"_s};
+    QTest::newRow("one the machine lacks") << QStringList{u"LANG=xx_XX.UTF-8"_s};
+}
+
+void tst_OpenFolder::saysTheSameInAnyLocale()
+{
+    QFETCH(QStringList, locale);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(u"тест"_s);
+    QVERIFY(copyContentFolder(Fixtures + u"/good"_s, folder));
+    const QStringList version{u"--version"_s};
+    for (const QStringList &arguments : {version, {u"--check"_s, folder}}) {
+        const Ran utf8 = runInLocale({u"LC_ALL=C.UTF-8"_s}, arguments);
+        const Ran ran = runInLocale(locale, arguments);
+        QVERIFY2(ran.finished, qPrintable(ran.errors));
+        QCOMPARE(ran.exitCode, 0);
+        QCOMPARE(ran.output, utf8.output);
+        QCOMPARE(ran.errors, utf8.errors);
+        QVERIFY2(arguments == version || ran.output.startsWith(folder + u"/questions.gift: "_s),
+                 qPrintable(ran.output));
+    }
 }
 
 void tst_OpenFolder::openRefusesABrokenFolder_data()

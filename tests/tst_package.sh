@@ -22,8 +22,10 @@ echo "$info"
 field() { dpkg-deb --field "$deb" "$1"; }
 [[ $(field Package) == izpit ]] || fail "Package is not izpit"
 depends=$(field Depends)
+# Debian 13 renamed the libraries whose interface holds a time_t (t64), Qt's
+# core among them: libqt6core6t64 there, libqt6core6 on Debian 12.
 for dependency in libc6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2; do
-    grep -qE "(^|, )$dependency( |,|$)" <<<"$depends" || fail "Depends lacks $dependency: $depends"
+    grep -qE "(^|, )$dependency(t64)?( |,|$)" <<<"$depends" || fail "Depends lacks $dependency: $depends"
 done
 grep -qE "(^|, )qt6-translations-l10n( |,|$)" <<<"$(field Recommends)" ||
     fail "Recommends lacks qt6-translations-l10n"

@@ -90,37 +90,60 @@ void tst_ShippedContent::settingsRows()
                           u"Дава описание - 1"_s, u"Дава обяснения - 0"_s}));
 }
 
+namespace {
+
+// How many lines the answer box shows whole on this machine: its height is
+// the design's, the height of a line that of the fonts and the Qt it runs
+// with.
+int linesShownWhole(Place box, ChoiceRow row)
+{
+    QString text = u"а"_s;
+    int lines = 0;
+    while (lines < 10 && fitsInBox(text, box, row)) {
+        ++lines;
+        text += u"\nа"_s;
+    }
+    return lines;
+}
+
+// In the column of lines: a text that has a word broken in two, which never
+// fits.
+constexpr int BreaksAWord = 0;
+
+} // namespace
+
 // The measure itself: what needs a box's scroll bar does not fit, nor a word
-// the box breaks in two.
+// the box breaks in two. An answer box holds two lines of the window's font
+// or three, as the fonts and Qt space them (Debian 12 two, Debian 13 three); a
+// text wrapped in lines fits as the same number of lines broken by hand does.
 void tst_ShippedContent::fitMeasure_data()
 {
     QTest::addColumn<Place>("box");
     QTest::addColumn<ChoiceRow>("row");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("fits");
+    QTest::addColumn<int>("lines"); // the lines it takes in the box, or BreaksAWord
 
     const ChoiceRow four = ChoiceRow::UpToFour;
     const ChoiceRow five = ChoiceRow::Five;
     QTest::newRow("two short lines in an answer box")
-        << answerBox(0) << four << u"Три\nстрани"_s << true;
-    QTest::newRow("three lines in an answer box") << answerBox(0) << four << u"а\nб\nв"_s << false;
-    QTest::newRow("a long choice wraps past two lines")
-        << answerBox(0) << four << u"Две страни и ъгълът между тях съответно равни"_s << false;
-    QTest::newRow("a word in the narrow fifth box") << answerBox(4) << four << u"5"_s << true;
+        << answerBox(0) << four << u"Три\nстрани"_s << 2;
+    QTest::newRow("four lines in an answer box") << answerBox(0) << four << u"а\nб\nв\nг"_s << 4;
+    QTest::newRow("a long choice wraps in three lines")
+        << answerBox(0) << four << u"Две страни и ъгълът между тях съответно равни"_s << 3;
+    QTest::newRow("a word in the narrow fifth box") << answerBox(4) << four << u"5"_s << 1;
     QTest::newRow("a phrase in the narrow fifth box")
-        << answerBox(4) << four << u"Не може да се определи"_s << false;
+        << answerBox(4) << four << u"Не може да се определи"_s << BreaksAWord;
     // Five choices side by side each have room for a word of 15 letters, and
     // for a name in two lines.
     QTest::newRow("a word of 15 letters, one of five")
-        << answerBox(4) << five << u"Електроцентрала"_s << true;
-    QTest::newRow("a name, one of five")
-        << answerBox(0) << five << u"Св. Климент Охридски"_s << true;
-    QTest::newRow("a long choice, one of five")
-        << answerBox(2) << five << u"Две страни и ъгълът между тях съответно равни"_s << false;
+        << answerBox(4) << five << u"Електроцентрала"_s << 1;
+    QTest::newRow("a name, one of five") << answerBox(0) << five << u"Св. Климент Охридски"_s << 2;
+    QTest::newRow("a long choice wraps in four lines, one of five")
+        << answerBox(2) << five << u"Две страни и ъгълът между тях съответно равни"_s << 4;
     QTest::newRow("a word of 17 letters, broken in two lines, one of five")
-        << answerBox(1) << five << u"Електроцентралите"_s << false;
+        << answerBox(1) << five << u"Електроцентралите"_s << BreaksAWord;
     QTest::newRow("words broken at a hyphen, one of five")
-        << answerBox(1) << five << u"Северо-западната"_s << true;
+        << answerBox(1) << five << u"Северо-западната"_s << 2;
 }
 
 void tst_ShippedContent::fitMeasure()
@@ -128,8 +151,11 @@ void tst_ShippedContent::fitMeasure()
     QFETCH(Place, box);
     QFETCH(ChoiceRow, row);
     QFETCH(QString, text);
-    QFETCH(bool, fits);
-    QCOMPARE(fitsInBox(text, box, row), fits);
+    QFETCH(int, lines);
+
+    const int shown = linesShownWhole(box, row);
+    QVERIFY2(shown == 2 || shown == 3, qPrintable(QString::number(shown)));
+    QCOMPARE(fitsInBox(text, box, row), lines != BreaksAWord && lines <= shown);
 }
 
 // Every question text shows whole in the question box and every choice in an

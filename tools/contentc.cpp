@@ -61,6 +61,7 @@ QStringList inputsOf(const ContentFolder &folder)
 
 int main(int argc, char *argv[])
 {
+    switchToUtf8Locale();
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addPositionalArgument(u"folder"_s, u"The content folder."_s);

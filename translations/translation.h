@@ -9,3 +9,9 @@ class QCoreApplication;
 // Qt's translations folder. Returns false when Qt's are not installed; its
 // texts then stay in English.
 bool installTranslations(QCoreApplication *application);
+
+// Makes the process's character type UTF-8 before Qt starts, where the
+// locale's is another (the "C" of a fresh install or a container, where no
+// locale is set): as Qt itself would, but without its note on standard error,
+// which would read as a finding. Call it first in main().
+void switchToUtf8Locale();
