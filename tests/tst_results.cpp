@@ -57,7 +57,21 @@ QString failureMessage(const std::optional<ResultsFile::Failure> &failure)
     return failure ? failure->message() : QString();
 }
 
-enum Setup { MissingFolder, ReadOnlyFolder, ReadOnlyFile, FullDisk, FolderInPlace, LockHeld };
+enum Setup {
+    MissingFolder,
+    ReadOnlyFolder,
+    ReadOnlyFile,
+    FolderInPlace,
+    LockHeld,
+    // Put there by someone who can write the shared folder: a link would lead
+    // the lines elsewhere or make a file there, a FIFO would hold the program
+    // for ever, a device would give a lock without end.
+    LinkToDevice,
+    DanglingLink,
+    FifoInPlace,
+    FifoAsLock,
+    DeviceAsLock,
+};
 
 // The effective user and groups while alive: root writes wherever it likes,
 // so a test of what a learner cannot write runs as nobody.
@@ -279,20 +293,26 @@ void tst_Results::appendsAfterWhatIsThere()
 void tst_Results::closesARecordLeftOpen_data()
 {
     QTest::addColumn<QByteArray>("left");
+    QTest::addColumn<int>("cut"); // bytes of a half-written character taken off
 
-    QTest::newRow("cut in a bare field") << QByteArray("H,I\r\n2026-12-12,Ива");
-    QTest::newRow("cut after a comma") << QByteArray("H,I\r\nа,");
-    QTest::newRow("cut in a quoted field") << QByteArray("H,I\r\nа,\"Петрова, Ма");
-    QTest::newRow("cut in a quoted line break") << QByteArray("H,I\r\nа,\"Ред 1\r");
-    QTest::newRow("cut after a doubled quote") << QByteArray("H,I\r\nа,\"Мими \"\"");
-    QTest::newRow("cut after a closing quote") << QByteArray("H,I\r\nа,\"Мими\"");
-    QTest::newRow("cut between CR and LF") << QByteArray("H,I\r\nа,б\r");
-    QTest::newRow("cut in the header") << QByteArray("H,");
+    QTest::newRow("cut in a bare field") << QByteArray("H,I\r\n2026-12-12,Ива") << 0;
+    QTest::newRow("cut after a comma") << QByteArray("H,I\r\nа,") << 0;
+    QTest::newRow("cut in a quoted field") << QByteArray("H,I\r\nа,\"Петрова, Ма") << 0;
+    QTest::newRow("cut in a quoted line break") << QByteArray("H,I\r\nа,\"Ред 1\r") << 0;
+    QTest::newRow("cut after a doubled quote") << QByteArray("H,I\r\nа,\"Мими \"\"") << 0;
+    QTest::newRow("cut after a closing quote") << QByteArray("H,I\r\nа,\"Мими\"") << 0;
+    QTest::newRow("cut between CR and LF") << QByteArray("H,I\r\nа,б\r") << 0;
+    QTest::newRow("cut in the header") << QByteArray("H,") << 0;
+    QTest::newRow("cut in a letter of two bytes") << QByteArray("H,I\r\nа,Ив\xD0") << 1;
+    QTest::newRow("cut in a quote of three bytes, quoted")
+        << QByteArray("H,I\r\nа,\"Ми, \xE2\x80") << 2;
+    QTest::newRow("cut in a sign of four bytes") << QByteArray("H,I\r\nа,\xF0\x9F\x98") << 3;
 }
 
 void tst_Results::closesARecordLeftOpen()
 {
     QFETCH(QByteArray, left);
+    QFETCH(int, cut);
 
     const QTemporaryDir folder;
     const QString path = folder.filePath(u"results.csv"_s);
@@ -301,7 +321,8 @@ void tst_Results::closesARecordLeftOpen()
     QCOMPARE(failureMessage(ResultsFile(path).append("H,I\r\n", line)), QString());
 
     const QByteArray written = readFile(path);
-    QVERIFY(written.startsWith(left));
+    QVERIFY(written.startsWith(left.chopped(cut)));
+    QVERIFY(written.sliced(left.size() - cut).isValidUtf8());
     QVERIFY(written.endsWith(line));
     const std::optional<QList<QStringList>> table = parseCsv(written);
     QVERIFY2(table, written.constData());
@@ -349,15 +370,24 @@ void tst_Results::faults_data()
     QTest::newRow("a file the learner cannot write")
         << int(ReadOnlyFile) << u"results.csv"_s << ResultsFile::Fault::NoPermission
         << u"results.csv"_s << true;
-    // /dev/full takes no byte, as a full disk.
-    QTest::newRow("full disk") << int(FullDisk) << u"results.csv"_s << ResultsFile::Fault::DiskFull
-                               << u"results.csv"_s << false;
     QTest::newRow("a folder where the file should be")
         << int(FolderInPlace) << u"results.csv"_s << ResultsFile::Fault::Other << u"results.csv"_s
         << true;
     QTest::newRow("lock held too long")
         << int(LockHeld) << u"results.csv"_s << ResultsFile::Fault::LockTimeout << u"results.csv"_s
         << false;
+    const auto notAFile = ResultsFile::Fault::NotAFile;
+    const QString lock = u"results.csv.lock"_s;
+    QTest::newRow("a link to a device as the file")
+        << int(LinkToDevice) << u"results.csv"_s << notAFile << u"results.csv"_s << true;
+    QTest::newRow("a link to nothing as the file")
+        << int(DanglingLink) << u"results.csv"_s << notAFile << u"results.csv"_s << true;
+    QTest::newRow("a FIFO as the file")
+        << int(FifoInPlace) << u"results.csv"_s << notAFile << u"results.csv"_s << true;
+    QTest::newRow("a FIFO as the lock")
+        << int(FifoAsLock) << u"results.csv"_s << notAFile << lock << true;
+    QTest::newRow("a link to an endless device as the lock")
+        << int(DeviceAsLock) << u"results.csv"_s << notAFile << lock << true;
 }
 
 void tst_Results::faults()
@@ -386,9 +416,6 @@ void tst_Results::faults()
         QVERIFY(writeFile(path, before));
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther));
         break;
-    case FullDisk:
-        QVERIFY(QFile::link(u"/dev/full"_s, path));
-        break;
     case FolderInPlace:
         QVERIFY(QDir(folder.path()).mkdir(file));
         break;
@@ -397,6 +424,24 @@ void tst_Results::faults()
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner |
                                                 QFile::ReadOther | QFile::WriteOther));
         QVERIFY(holder.lock());
+        break;
+    case LinkToDevice:
+        QVERIFY(QFile::link(u"/dev/full"_s, path));
+        break;
+    case DanglingLink:
+        QVERIFY(QFile::link(folder.filePath(u"elsewhere.csv"_s), path));
+        break;
+    case FifoInPlace:
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0666), 0);
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0666) == 0);
+        break;
+    case FifoAsLock:
+        QVERIFY(writeFile(path, before));
+        QCOMPARE(::mkfifo(QFile::encodeName(path + u".lock"_s).constData(), 0666), 0);
+        break;
+    case DeviceAsLock:
+        QVERIFY(writeFile(path, before));
+        QVERIFY(QFile::link(u"/dev/zero"_s, path + u".lock"_s));
         break;
     }
 
@@ -408,8 +453,9 @@ void tst_Results::faults()
     QCOMPARE(failure->path, folder.filePath(where));
     // The message names the place, as the learner can find it.
     QVERIFY2(failure->message().contains(folder.filePath(where)), qPrintable(failure->message()));
-    if (setup == ReadOnlyFile || setup == LockHeld)
+    if (setup == ReadOnlyFile || setup == LockHeld || setup == FifoAsLock || setup == DeviceAsLock)
         QCOMPARE(readFile(path), before);
+    QVERIFY(!QFile::exists(folder.filePath(u"elsewhere.csv"_s)));
 
     const std::optional<ResultsFile::Failure> check = results.writableFault();
     QCOMPARE(bool(check), foreseen);
