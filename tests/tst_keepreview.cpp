@@ -149,8 +149,7 @@ void tst_KeepReview::documentHoldsTheReview()
     answerAndGrade(session);
     const QTemporaryDir folder;
     // A name as typed, with what would turn it or show nothing: shown as it reads.
-    const QString text =
-        pdfText(writtenPdf(folder, session, u"\u202EМария\u202C Иванова\u0007"_s));
+    const QString text = pdfText(writtenPdf(folder, session, u"\u202EМария\u202C Иванова\u0007"_s));
 
     // The heading: title, time of grading, name, score and verdict as shown.
     for (const QString &expected :
