@@ -33,6 +33,19 @@ const char *BankQuestion::pictureFormat() const
     return PictureCheck::formatOf(picture);
 }
 
+bool BankQuestion::asksAs(const BankQuestion &other) const
+{
+    // Feedback left empty at the end is no feedback.
+    const auto feedback = [](const BankQuestion &q) {
+        QStringList all = q.choiceFeedback;
+        all.resize(q.choices.size());
+        return all;
+    };
+    return text == other.text && choices == other.choices && correct == other.correct &&
+           feedback(*this) == feedback(other) && explanation == other.explanation &&
+           keepsOrder == other.keepsOrder;
+}
+
 QStringList BankQuestion::explanationRows() const
 {
     QStringList rows = explanation;

@@ -54,6 +54,10 @@ public:
     int pictureLine = 0;        // where that picture is written
 
     bool isPlayable() const { return state == State::Playable; }
+    // Whether `other` asks the same: the same texts, choices, feedback,
+    // explanation and order, wherever and however each was written. The
+    // pictures are not compared.
+    bool asksAs(const BankQuestion &other) const;
     // The format of `picture` by its first bytes: "jpeg", "png", or null for
     // neither.
     const char *pictureFormat() const;

@@ -2,6 +2,7 @@
 
 #include "giftreader.h"
 #include "htmltext.h"
+#include "utf8text.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -50,23 +51,23 @@ QString block(const BankQuestion &q, bool html)
         QStringList rows;
         for (const QString &row : q.explanation)
             rows.append(write(row));
-        block += u"####"_s + rows.join(html ? u"<br>"_s : u"\n"_s) + u'\n';
+        // A blank line would end the question: rows with an empty one among
+        // them stand on one line, parted as \n parts them.
+        const QString plainBreak = q.explanation.contains(QString()) ? u"\\n"_s : u"\n"_s;
+        block += u"####"_s + rows.join(html ? u"<br>"_s : plainBreak) + u'\n';
     }
     return block + u"}\n"_s;
 }
 
+// Read back as a question file's lines are read: a lone CR ends a line too,
+// and a byte order mark at the start is none of the text.
 bool readsBackAs(const QString &block, const BankQuestion &q)
 {
     QList<Diagnostic> diagnostics;
-    const Bank read = GiftReader::read(QString(), block.split(u'\n'), diagnostics);
-    if (read.questions.size() != 1 || !read.questions[0].isPlayable())
-        return false;
-    const BankQuestion &r = read.questions[0];
-    QStringList feedback = q.choiceFeedback;
-    feedback.resize(q.choices.size());
-    return r.text == q.text && r.choices == q.choices && r.correct == q.correct &&
-           r.choiceFeedback == feedback && r.explanation == q.explanation &&
-           r.keepsOrder == q.keepsOrder;
+    const Bank read =
+        GiftReader::read(QString(), Utf8Text::decode(block.toUtf8()).lines, diagnostics);
+    return read.questions.size() == 1 && read.questions[0].isPlayable() &&
+           read.questions[0].asksAs(q);
 }
 
 } // namespace

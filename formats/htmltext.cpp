@@ -178,6 +178,38 @@ bool isBlock(const QString &name)
     return blocks.contains(name);
 }
 
+// Where a text next holds a needle, from a place on: remembered, so that
+// asked again from a place no further than what it found, it answers without
+// searching. Markup that is not closed is looked at from every "<" after it;
+// searched once, the text is read once.
+class NextOf
+{
+public:
+    NextOf(QStringView text, QStringView needle, Qt::CaseSensitivity cs = Qt::CaseSensitive)
+        : m_text(text), m_needle(needle), m_cs(cs)
+    {
+    }
+
+    // Where the needle starts at `from` or after it; -1 when it does not.
+    qsizetype from(qsizetype from)
+    {
+        if (from < m_searchedFrom || from > m_found) {
+            m_searchedFrom = from;
+            m_found = m_text.indexOf(m_needle, from, m_cs);
+            if (m_found < 0)
+                m_found = m_text.size();
+        }
+        return m_found < m_text.size() ? m_found : -1;
+    }
+
+private:
+    QStringView m_text;
+    QStringView m_needle;
+    Qt::CaseSensitivity m_cs;
+    qsizetype m_searchedFrom = -1;
+    qsizetype m_found = -1; // the text's size when there is none
+};
+
 struct Tag
 {
     QString name; // in lower case
@@ -188,7 +220,11 @@ struct Tag
 class Converter
 {
 public:
-    Converter(QStringView source, HtmlText::Format format) : m_in(source), m_format(format)
+    Converter(QStringView source, HtmlText::Format format)
+        : m_in(source), m_format(format), m_commentEnd(source, u"-->"),
+          m_scriptEnd(source, u"</script", Qt::CaseInsensitive),
+          m_styleEnd(source, u"</style", Qt::CaseInsensitive), m_doubleQuote(source, u"\""),
+          m_singleQuote(source, u"'")
     {
         m_out.reserve(source.size());
     }
@@ -220,7 +256,7 @@ private:
     qsizetype markup(qsizetype at)
     {
         if (m_in.sliced(at).startsWith(u"<!--")) {
-            const qsizetype end = m_in.indexOf(u"-->", at + 4);
+            const qsizetype end = m_commentEnd.from(at + 4);
             if (end >= 0)
                 return end + 3;
         }
@@ -242,7 +278,7 @@ private:
         return tag->end;
     }
 
-    std::optional<Tag> readTag(qsizetype at) const
+    std::optional<Tag> readTag(qsizetype at)
     {
         Tag tag;
         qsizetype i = at + 1;
@@ -266,8 +302,10 @@ private:
     }
 
     // Where the attributes from `i` end, just after the tag's ">": names of
-    // ASCII letters, values quoted or not. Nothing else is a tag.
-    std::optional<qsizetype> attributesEnd(qsizetype i) const
+    // ASCII letters, values quoted or not. Nothing else is a tag. A value
+    // without quotes ends at a "<" too, as it does in HTML, so that no "<"
+    // is looked at again from the tags before it.
+    std::optional<qsizetype> attributesEnd(qsizetype i)
     {
         for (;;) {
             const qsizetype before = i;
@@ -294,21 +332,23 @@ private:
             if (j >= m_in.size())
                 return std::nullopt;
             if (m_in[j] == u'"' || m_in[j] == u'\'') {
-                const qsizetype close = m_in.indexOf(m_in[j], j + 1);
+                const qsizetype close =
+                    (m_in[j] == u'"' ? m_doubleQuote : m_singleQuote).from(j + 1);
                 if (close < 0)
                     return std::nullopt;
                 i = close + 1;
             } else {
-                while (j < m_in.size() && !isHtmlSpace(m_in[j]) && m_in[j] != u'>')
+                while (j < m_in.size() && !isHtmlSpace(m_in[j]) && m_in[j] != u'>' &&
+                       m_in[j] != u'<')
                     ++j;
                 i = j;
             }
         }
     }
 
-    qsizetype skipElement(const Tag &tag) const
+    qsizetype skipElement(const Tag &tag)
     {
-        const qsizetype end = m_in.indexOf(u"</"_s + tag.name, tag.end, Qt::CaseInsensitive);
+        const qsizetype end = (tag.name == u"script" ? m_scriptEnd : m_styleEnd).from(tag.end);
         if (end < 0)
             return m_in.size();
         const qsizetype close = m_in.indexOf(u'>', end);
@@ -345,11 +385,16 @@ private:
         }
     }
 
+    // Raised text inside raised text is never raised again, as Unicode has
+    // no superscript of a superscript: past a few, an opening tag is let go,
+    // and no character is raised more than that many times over.
     void raise(const Tag &tag, bool super)
     {
+        constexpr qsizetype MostRaised = 8;
         if (!tag.closing) {
             settle();
-            m_raisedFrom.append({super, m_out.size()});
+            if (m_raisedFrom.size() < MostRaised)
+                m_raisedFrom.append({super, m_out.size()});
             return;
         }
         for (qsizetype r = m_raisedFrom.size() - 1; r >= 0; --r) {
@@ -358,7 +403,7 @@ private:
             const qsizetype from = m_raisedFrom[r].start;
             m_raisedFrom.remove(r, m_raisedFrom.size() - r);
             if (from <= m_out.size())
-                m_out = m_out.first(from) + raisedText(m_out.sliced(from), super);
+                m_out.replace(from, m_out.size() - from, raisedText(m_out.sliced(from), super));
             return;
         }
     }
@@ -375,10 +420,12 @@ private:
         }
     }
 
+    // A name or a number of at most 31 characters, so that only the few
+    // characters after an "&" are looked at.
     qsizetype entity(qsizetype at)
     {
-        const qsizetype semicolon = m_in.indexOf(u';', at + 1);
-        if (semicolon < 0 || semicolon - at > 32) {
+        const qsizetype semicolon = m_in.first(qMin(m_in.size(), at + 33)).indexOf(u';', at + 1);
+        if (semicolon < 0) {
             character(m_in[at]);
             return at + 1;
         }
@@ -488,6 +535,11 @@ private:
     qsizetype m_breaksAtEnd = 0; // the line ends of <br> after the last character
     QList<int> m_lists;          // per open list: the next number, or 0 for bullets
     QList<Raised> m_raisedFrom;
+    NextOf m_commentEnd;
+    NextOf m_scriptEnd;
+    NextOf m_styleEnd;
+    NextOf m_doubleQuote;
+    NextOf m_singleQuote;
 };
 
 // The controls that set the direction of text: an override (U+202E) shows

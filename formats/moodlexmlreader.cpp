@@ -1,12 +1,12 @@
 #include "moodlexmlreader.h"
 
 #include "htmltext.h"
-#include "utf8text.h"
+#include "xmlsource.h"
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QUrl>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 
@@ -77,26 +77,17 @@ class Reader
 {
 public:
     Reader(const QString &path, const QByteArray &data, QList<Diagnostic> &diagnostics)
-        : m_path(path), m_data(data), m_diagnostics(diagnostics)
+        : m_path(path), m_xml(path, data), m_diagnostics(diagnostics)
     {
-        // XML has its declaration first; a blank line before it, as a hand
-        // may leave, is let go, and the lines are counted all the same.
-        QByteArrayView text(m_data);
-        const bool bom = text.startsWith(Utf8Text::ByteOrderMark);
-        const QByteArrayView rest = text.sliced(bom ? Utf8Text::ByteOrderMark.size() : 0);
-        const QByteArrayView trimmed = rest.trimmed();
-        const QByteArrayView blanks =
-            rest.first(trimmed.isEmpty() ? 0 : trimmed.data() - rest.data());
-        m_linesBefore = int(blanks.count('\n'));
-        if (blanks.isEmpty())
-            m_xml.addData(m_data);
-        else
-            m_xml.addData((bom ? Utf8Text::ByteOrderMark.toByteArray() : QByteArray()) +
-                          rest.sliced(blanks.size()).toByteArray());
     }
 
     std::optional<Bank> read()
     {
+        if (m_xml.fault()) {
+            m_diagnostics.append(*m_xml.fault());
+            return std::nullopt;
+        }
+        m_diagnostics.append(m_xml.warnings());
         if (!readProlog())
             return std::nullopt;
         if (m_xml.name() != u"quiz") {
@@ -118,50 +109,21 @@ public:
     }
 
 private:
-    int line() const { return m_linesBefore + int(m_xml.lineNumber()); }
+    int line() const { return m_xml.line(); }
 
     void error(const QString &message)
     {
         m_diagnostics.append(Diagnostic{m_path, line(), message});
     }
 
-    void notWellFormed()
-    {
-        // The parser decodes ahead of where it reads, so text that is not
-        // UTF-8 is named at the line it is on.
-        if (const int line = firstLineNotUtf8(); line > 0) {
-            m_diagnostics.append(Utf8Text::invalid(m_path, line));
-            return;
-        }
-        error(MoodleXmlReader::tr("not well-formed XML: %1").arg(m_xml.errorString()));
-    }
+    void notWellFormed() { error(m_xml.errorMessage()); }
 
-    // The first line of a UTF-8 file that is not UTF-8, or 0.
-    int firstLineNotUtf8() const
-    {
-        const QStringView encoding = m_xml.documentEncoding();
-        const bool utf8 =
-            encoding.isEmpty() || encoding.compare(u"UTF-8", Qt::CaseInsensitive) == 0;
-        if (m_xml.error() != QXmlStreamReader::NotWellFormedError || !utf8)
-            return 0;
-        return Utf8Text::decode(m_data).invalidLine;
-    }
-
-    // Up to the first element, which must come without a DTD: a DTD could
-    // declare entities that grow without bound or name files to read.
+    // Up to the first element; the source has refused a DTD already.
     bool readProlog()
     {
         while (!m_xml.atEnd()) {
-            switch (m_xml.readNext()) {
-            case QXmlStreamReader::DTD:
-                error(MoodleXmlReader::tr("a document type declaration (<!DOCTYPE ...>): a "
-                                          "question file has none, and it is not read"));
-                return false;
-            case QXmlStreamReader::StartElement:
+            if (m_xml.readNext() == QXmlStreamReader::StartElement)
                 return true;
-            default:
-                break;
-            }
         }
         if (m_xml.hasError() && m_xml.error() != QXmlStreamReader::PrematureEndOfDocumentError)
             notWellFormed();
@@ -234,10 +196,10 @@ private:
         text.format = m_xml.attributes().value(u"format"_s).toString();
         while (m_xml.readNextStartElement()) {
             if (m_xml.name() == u"text") {
-                text.text = m_xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                text.text = m_xml.readElementText();
             } else if (m_xml.name() == u"file") {
                 XmlFile file{m_xml.attributes().value(u"name"_s).toString(), {}, line()};
-                file.base64 = m_xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                file.base64 = m_xml.readElementText(XmlSource::MaxRunBytes);
                 text.files.append(file);
             } else {
                 m_xml.skipCurrentElement();
@@ -254,7 +216,7 @@ private:
         answer.text.format = m_xml.attributes().value(u"format"_s).toString();
         while (m_xml.readNextStartElement()) {
             if (m_xml.name() == u"text")
-                answer.text.text = m_xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                answer.text.text = m_xml.readElementText();
             else if (m_xml.name() == u"feedback")
                 answer.feedback = readText();
             else
@@ -332,11 +294,19 @@ private:
         void readPicture(BankQuestion &question) const
         {
             static const QRegularExpression shows(u"@@PLUGINFILE@@/([^\"'\\s?#<>]+)"_s);
-            QStringList names;
+            QStringList names; // in the order shown
+            QSet<QString> named;
             for (auto match = shows.globalMatch(m_written.text.text); match.hasNext();) {
                 const QString name = QUrl::fromPercentEncoding(match.next().captured(1).toUtf8());
-                if (!names.contains(name))
-                    names.append(name);
+                if (named.contains(name))
+                    continue;
+                if (names.size() == MoodleXmlReader::MaxPictureNames)
+                    fail(m_written.line,
+                         MoodleXmlReader::tr("the question names more than %1 pictures of its "
+                                             "own; the window shows one")
+                             .arg(MoodleXmlReader::MaxPictureNames));
+                named.insert(name);
+                names.append(name);
             }
             for (const XmlFile &file : m_written.text.files) {
                 const QByteArray data = decoded(file);
@@ -433,9 +403,7 @@ private:
     };
 
     const QString &m_path;
-    const QByteArray &m_data;
-    QXmlStreamReader m_xml;
-    int m_linesBefore = 0;
+    XmlSource m_xml;
     QList<Diagnostic> &m_diagnostics;
     Bank m_bank;
 };
@@ -444,13 +412,7 @@ private:
 
 bool MoodleXmlReader::recognises(const QByteArray &data)
 {
-    QByteArrayView text(data);
-    if (text.startsWith(Utf8Text::ByteOrderMark))
-        text = text.sliced(Utf8Text::ByteOrderMark.size());
-    // A byte order mark of UTF-16 or UTF-32 names XML's own encodings.
-    if (text.startsWith("\xFF\xFE") || text.startsWith("\xFE\xFF"))
-        return true;
-    return text.trimmed().startsWith('<');
+    return XmlSource::recognises(data);
 }
 
 std::optional<Bank> MoodleXmlReader::read(const QString &path, const QByteArray &data,

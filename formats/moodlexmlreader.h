@@ -32,13 +32,18 @@
 // (@@PLUGINFILE@@) becomes the question's picture. Every other kind of
 // question is left out with a warning.
 //
-// The file may come from anywhere: a DTD, and with it every entity it could
-// declare, is refused, and nothing the file names is opened or fetched.
+// The file may come from anywhere: it is read through an XmlSource, which
+// refuses a DTD and every entity it could declare and bounds the markup, and
+// nothing the file names is opened or fetched.
 class MoodleXmlReader
 {
     Q_DECLARE_TR_FUNCTIONS(MoodleXmlReader)
 
 public:
+    // The most pictures of its own a question's text may name: it shows
+    // only the first.
+    static constexpr int MaxPictureNames = 100;
+
     // Whether `data` is XML, by its first character.
     static bool recognises(const QByteArray &data);
 

@@ -30,9 +30,25 @@ Utf8Text::Lines Utf8Text::decode(QByteArrayView data)
 
 bool Utf8Text::isValid(QByteArrayView bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    [[maybe_unused]] const QString text = decoder(bytes);
-    return !decoder.hasError();
+    return bytes.isValidUtf8();
+}
+
+// A line end is never part of a character of UTF-8, so the lines are told
+// apart before they are checked, each where it stands.
+int Utf8Text::firstInvalidLine(QByteArrayView data)
+{
+    if (data.isValidUtf8())
+        return 0;
+    int line = 1;
+    for (qsizetype start = 0; start < data.size(); ++line) {
+        qsizetype end = start;
+        while (end < data.size() && data[end] != '\n' && data[end] != '\r')
+            ++end;
+        if (!data.sliced(start, end - start).isValidUtf8())
+            return line;
+        start = end + (data.sliced(end).startsWith("\r\n") ? 2 : 1);
+    }
+    return 0;
 }
 
 Diagnostic Utf8Text::invalid(const QString &path, int line)

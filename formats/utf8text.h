@@ -30,6 +30,10 @@ public:
     // Whether `bytes` are UTF-8 throughout, as a file's name may not be.
     static bool isValid(QByteArrayView bytes);
 
+    // The first line of `data` that is not UTF-8, counted from 1 with the
+    // line ends decode() knows, or 0 when every line is; nothing is copied.
+    static int firstInvalidLine(QByteArrayView data);
+
     // The error of text that is not UTF-8, at `line` of `path`.
     static Diagnostic invalid(const QString &path, int line);
 };

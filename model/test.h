@@ -18,6 +18,10 @@ struct Test
     // draws when it holds more than a run.
     static constexpr int MaxBankQuestions = 10000;
     static constexpr int BankDrawCount = 20;
+    // The most characters a text of a question (its text, a choice, a
+    // feedback, a row of its explanation) may show: many times what its box
+    // shows without scrolling, and few enough to lay out at once.
+    static constexpr int MaxTextLength = 10000;
 
     // Whether a run may have `count` questions, the control question included.
     static constexpr bool isRunSize(qsizetype count)

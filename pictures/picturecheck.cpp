@@ -8,6 +8,11 @@
 #include <QImageReader>
 #include <QLoggingCategory>
 
+#include <cstdio>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace {
 
 // A format the program reads: how its data starts, Qt's decoder for it, its
@@ -18,11 +23,13 @@ struct Format
     const char *decoder;
     const char *name;
     PictureLayout (*layout)(const QByteArray &data);
+    // What the decoder is given of the data; null for all of it.
+    QByteArray (*forDecoder)(const QByteArray &data);
 };
 
 const Format Formats[] = {
-    {QByteArrayView("\xFF\xD8"), "jpeg", "JPEG", jpegLayout},
-    {QByteArrayView("\x89PNG\r\n\x1A\n"), "png", "PNG", pngLayout},
+    {QByteArrayView("\xFF\xD8"), "jpeg", "JPEG", jpegLayout, nullptr},
+    {QByteArrayView("\x89PNG\r\n\x1A\n"), "png", "PNG", pngLayout, pngPixels},
 };
 
 const Format *formatOfData(const QByteArray &data)
@@ -35,11 +42,66 @@ const Format *formatOfData(const QByteArray &data)
 }
 
 // Qt refuses to allocate more than this for one picture, whatever its header
-// said: a picture at the size cap at four bytes a pixel and no more.
+// said: a picture the check lets through and no more.
 constexpr int AllocationMegabytes = 64;
-static_assert(qint64(PictureLimits::MaxSide) * PictureLimits::MaxSide * 4 <=
-                  qint64(AllocationMegabytes) << 20,
+static_assert(PictureLimits::MaxDecodedBytes <= qint64(AllocationMegabytes) << 20,
               "a picture the reader lets through must not fail for want of memory");
+
+// What the decoder writes to the standard error itself while this lives,
+// kept for the check instead: libpng tells its errors there, past Qt's log.
+// Anything else written meanwhile is passed on once it ends.
+class StandardErrorKept
+{
+public:
+    StandardErrorKept()
+    {
+        std::fflush(stderr);
+        m_kept = ::memfd_create("izpit-decoder", MFD_CLOEXEC);
+        m_saved = m_kept >= 0 ? ::dup(STDERR_FILENO) : -1;
+        if (m_saved >= 0 && ::dup2(m_kept, STDERR_FILENO) < 0) {
+            ::close(m_saved);
+            m_saved = -1;
+        }
+    }
+    ~StandardErrorKept() { restore(); }
+    StandardErrorKept(const StandardErrorKept &) = delete;
+    StandardErrorKept &operator=(const StandardErrorKept &) = delete;
+
+    // Ends the keeping; the errors libpng wrote, in its words.
+    QStringList libpngErrors()
+    {
+        restore();
+        return m_libpngErrors;
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved >= 0) {
+            std::fflush(stderr);
+            ::dup2(m_saved, STDERR_FILENO);
+            ::close(m_saved);
+            m_saved = -1;
+            QByteArray written(1 << 16, Qt::Uninitialized);
+            const ssize_t size = ::pread(m_kept, written.data(), size_t(written.size()), 0);
+            written.truncate(qMax<ssize_t>(size, 0));
+            for (const QByteArray &line : written.split('\n')) {
+                if (line.startsWith(LibpngError))
+                    m_libpngErrors.append(QString::fromUtf8(line.sliced(LibpngError.size())));
+                else if (!line.isEmpty())
+                    std::fprintf(stderr, "%s\n", line.constData());
+            }
+        }
+        if (m_kept >= 0)
+            ::close(m_kept);
+        m_kept = -1;
+    }
+
+    static constexpr QByteArrayView LibpngError{"libpng error: "};
+    int m_kept = -1;
+    int m_saved = -1;
+    QStringList m_libpngErrors;
+};
 
 // What Qt's image decoders log while this lives, held back from the log.
 // Damage that the JPEG decoder works around is only logged, so this is how
@@ -97,6 +159,7 @@ PictureCheck::PictureCheck(const QByteArray &data) : m_data(data)
         return;
     }
     m_decoder = format->decoder;
+    m_forDecoder = format->forDecoder;
     m_formatName = QString::fromLatin1(format->name);
     checkLayout(format->layout(m_data));
 }
@@ -113,6 +176,13 @@ void PictureCheck::checkLayout(const PictureLayout &layout)
         m_fault = tr("%1x%2 pixels: the picture is too large; the limit is %3x%3 pixels")
                       .arg(QString::number(size.width()), QString::number(size.height()),
                            QString::number(PictureLimits::MaxSide));
+    } else if (qint64(size.width()) * size.height() * layout.bytesPerPixel >
+               PictureLimits::MaxDecodedBytes) {
+        m_fault = tr("%1x%2 pixels of %3 bits a channel: the picture is too large; at %3 bits a "
+                     "channel the limit is %4 pixels in all, or save it at 8 bits a channel")
+                      .arg(QString::number(size.width()), QString::number(size.height()),
+                           QString::number(layout.bitsPerChannel),
+                           QString::number(PictureLimits::MaxDecodedBytes / layout.bytesPerPixel));
     } else if (!layout.whole) {
         m_fault = tr("the picture is cut short: its %1 data ends before the end of the picture")
                       .arg(m_formatName);
@@ -141,7 +211,7 @@ void PictureCheck::decode()
 std::optional<QImage> PictureCheck::decodeWhole()
 {
     QBuffer buffer;
-    buffer.setData(m_data);
+    buffer.setData(m_forDecoder ? m_forDecoder(m_data) : m_data);
     buffer.open(QIODevice::ReadOnly);
     // Process-wide; nothing else the program decodes comes near it.
     QImageReader::setAllocationLimit(AllocationMegabytes);
@@ -151,12 +221,13 @@ std::optional<QImage> PictureCheck::decodeWhole()
     QStringList complaints;
     {
         const DecoderComplaints listening;
+        StandardErrorKept written;
         decoded = reader.read(&image);
-        complaints = listening.messages();
+        complaints = written.libpngErrors() + listening.messages();
     }
-    if (!decoded)
+    if (!decoded && complaints.isEmpty())
         m_fault = tr("not a readable %1 picture").arg(m_formatName);
-    else if (!complaints.isEmpty())
+    else if (!decoded || !complaints.isEmpty())
         m_fault = tr("the picture is damaged and does not decode whole (the decoder says: %1)")
                       .arg(complaints.first());
     return m_fault ? std::nullopt : std::optional<QImage>(image);

@@ -14,6 +14,8 @@ struct PictureLayout
     bool whole = false; // its data runs to its end: not cut short
     int passes = 0;     // the passes a decoder makes over it (a JPEG's scans)
     qint64 work = 0;    // 8x8 blocks decoded over all passes
+    int bitsPerChannel = 8;
+    int bytesPerPixel = 4; // that a decoded pixel takes
 };
 
 // Checks a picture a test brings, given as the bytes of its file, and
@@ -59,6 +61,7 @@ private:
 
     const QByteArray m_data;
     const char *m_decoder = nullptr; // the name of Qt's decoder for the format
+    QByteArray (*m_forDecoder)(const QByteArray &data) = nullptr; // what it is given
     QString m_formatName;
     std::optional<QString> m_fault;
     QStringList m_warnings;

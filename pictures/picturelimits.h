@@ -12,6 +12,10 @@ struct PictureLimits
     // too: 32 passes over each 8x8 block of a picture at the size cap.
     static constexpr int MaxScans = 100;
     static constexpr qint64 MaxWork = 32 * qint64(MaxSide / 8) * (MaxSide / 8);
+    // The memory a decoded picture may take: a picture at the size cap at
+    // four bytes a pixel. One of 16 bits a channel takes eight bytes a pixel,
+    // and may have half as many.
+    static constexpr qint64 MaxDecodedBytes = qint64(MaxSide) * MaxSide * 4;
 
     // The window's picture box, which shows a picture from its top-left
     // corner; a larger picture is reduced to fit it.

@@ -1,10 +1,11 @@
 #include "resultsfile.h"
 
+#include "lockfile.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QRandomGenerator>
 #include <QThread>
 
@@ -40,18 +41,42 @@ ResultsFile::Failure systemFailure(int error, const QString &path)
     }
 }
 
-// Waits for the lock in short pauses of random length. QLockFile's own wait
-// doubles its pauses, so writers that met once keep meeting: a class that
-// grades at one word from the teacher would queue for longer than the wait.
-bool takeLock(QLockFile &lock, std::chrono::milliseconds wait)
+// Waits for the lock in short pauses of random length: pauses that double,
+// as QLockFile's own wait does, keep writers that met once meeting, and a
+// class that grades at one word from the teacher would queue for longer than
+// the wait.
+LockFile::Attempt takeLock(LockFile &lock, std::chrono::milliseconds wait)
 {
     const QDeadlineTimer deadline(wait);
-    while (!lock.tryLock(0)) {
-        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
-            return false;
+    for (;;) {
+        const LockFile::Attempt attempt = lock.tryLock();
+        if (attempt != LockFile::Attempt::Held || deadline.hasExpired())
+            return attempt;
         QThread::msleep(QRandomGenerator::global()->bounded(10, 60));
     }
-    return true;
+}
+
+// How many bytes at the end of `tail` begin a character of UTF-8 that they
+// do not end.
+qsizetype halfCharacter(QByteArrayView tail)
+{
+    for (qsizetype back = 1; back <= tail.size(); ++back) {
+        const uchar c = uchar(tail[tail.size() - back]);
+        if ((c & 0xC0) == 0x80)
+            continue;
+        const qsizetype length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        return length > back ? back : 0;
+    }
+    return 0;
+}
+
+// Opened for appending as the lines are written, or made: not through a
+// link, and without waiting on a pipe given by mistake.
+int openForAppending(const QString &path)
+{
+    return ::open(QFile::encodeName(path).constData(),
+                  O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY,
+                  0666);
 }
 
 // Writes all of `data`, going on after a write cut short. Returns 0 or the
@@ -89,6 +114,10 @@ QString ResultsFile::Failure::message() const
         return tr("The disk that holds “%1” is full.").arg(where);
     case Fault::LockTimeout:
         return tr("Another program has been writing to “%1” for too long.").arg(where);
+    case Fault::NotAFile:
+        return tr("“%1” is not an ordinary file (a link, a pipe or a device stands there), so "
+                  "nothing is written to it; it should be removed.")
+            .arg(where);
     case Fault::Other:
         break;
     }
@@ -110,34 +139,38 @@ std::optional<ResultsFile::Failure> ResultsFile::append(const QByteArray &header
 {
     if (!QFileInfo(folder()).isDir())
         return Failure{Fault::NoFolder, folder(), {}};
-    QLockFile lock(lockPath());
-    lock.setStaleLockTime(StaleLockTime);
-    if (!takeLock(lock, m_lockWait)) {
-        switch (lock.error()) {
-        case QLockFile::LockFailedError:
-            return Failure{Fault::LockTimeout, m_path, {}};
-        case QLockFile::PermissionError:
+    LockFile lock(lockPath(), StaleLockTime);
+    switch (takeLock(lock, m_lockWait)) {
+    case LockFile::Attempt::Taken:
+        break;
+    case LockFile::Attempt::Held:
+        return Failure{Fault::LockTimeout, m_path, {}};
+    case LockFile::Attempt::NotAFile:
+        return Failure{Fault::NotAFile, lockPath(), {}};
+    case LockFile::Attempt::Failed:
+        if (const int error = lock.error(); error == EACCES || error == EPERM || error == EROFS)
             return Failure{Fault::NoPermission, folder(), {}};
-        default:
-            return Failure{Fault::Other, lockPath(), tr("the lock file cannot be made")};
-        }
+        return Failure{Fault::Other, lockPath(), tr("the lock file cannot be made")};
     }
 
-    // Appending, with no reader at the other end of a pipe given by mistake
-    // failing at once instead of waiting.
-    const int fd = ::open(QFile::encodeName(m_path).constData(),
-                          O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+    const int fd = openForAppending(m_path);
+    if (fd < 0 && (errno == ELOOP || errno == ENXIO))
+        return Failure{Fault::NotAFile, m_path, {}};
     if (fd < 0)
         return systemFailure(errno, m_path);
     struct stat status = {};
     int error = ::fstat(fd, &status) == 0 ? 0 : errno;
+    if (!error && !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return Failure{Fault::NotAFile, m_path, {}};
+    }
     if (!error) {
-        const QByteArray records = (status.st_size == 0 ? header : mendedTail()) + line;
-        error = writeAll(fd, records);
+        const Tail tail = status.st_size == 0 ? Tail{} : mendedTail(fd, status.st_size);
+        error = writeAll(fd, (status.st_size == 0 ? header : tail.ending) + line);
         // Part of a line written when the disk filled up is taken back, under
         // the lock that kept everyone else out: the file is as it was.
-        if (error && S_ISREG(status.st_mode))
-            std::ignore = ::ftruncate(fd, status.st_size);
+        if (error)
+            std::ignore = ::ftruncate(fd, tail.size);
     }
     // The lock goes only once the line is on the disk, for every computer to see.
     if (!error && ::fsync(fd) != 0 && errno != EINVAL)
@@ -156,31 +189,63 @@ std::optional<ResultsFile::Failure> ResultsFile::writableFault() const
     // The lock file is made beside the results.
     if (!writable(folder()))
         return Failure{Fault::NoPermission, folder(), {}};
-    const QFileInfo file(m_path);
-    if (file.isDir())
+    if (LockFile::isNotAFile(lockPath()))
+        return Failure{Fault::NotAFile, lockPath(), {}};
+    struct stat status = {};
+    if (::lstat(QFile::encodeName(m_path).constData(), &status) != 0)
+        return std::nullopt;
+    if (S_ISDIR(status.st_mode))
         return Failure{Fault::Other, m_path, qt_error_string(EISDIR)};
-    if (file.exists() && !writable(m_path))
+    if (!S_ISREG(status.st_mode))
+        return Failure{Fault::NotAFile, m_path, {}};
+    if (!writable(m_path))
         return Failure{Fault::NoPermission, m_path, {}};
     return std::nullopt;
 }
 
 // A file whose last byte is a line break ends with a whole record. Otherwise a
-// writer died in the middle of one: its record is closed, its open quote
-// first, so that the file reads as records again. The quotes of a file written
+// writer died in the middle of one: the bytes of a character it left half
+// written are taken off, and its record is closed, its open quote first, so
+// that the file reads as records of UTF-8 again. The quotes of a file written
 // as CSV pair up, doubled ones included, so an odd count means an open one.
-QByteArray ResultsFile::mendedTail() const
+// Read through a descriptor of its own, of the file `fd` appends to.
+ResultsFile::Tail ResultsFile::mendedTail(int fd, qint64 size) const
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() == 0 || !file.seek(file.size() - 1))
-        return {};
-    const QByteArray last = file.read(1);
-    if (last == "\n")
-        return {};
-    file.seek(0);
+    Tail tail{size, {}};
+    const int reader = ::open(QFile::encodeName(m_path).constData(),
+                              O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat read = {};
+    struct stat written = {};
+    if (reader < 0 || ::fstat(reader, &read) != 0 || ::fstat(fd, &written) != 0 ||
+        read.st_dev != written.st_dev || read.st_ino != written.st_ino) {
+        if (reader >= 0)
+            ::close(reader);
+        return tail;
+    }
+    QByteArray last(qMin<qint64>(size, 4), Qt::Uninitialized);
+    if (::pread(reader, last.data(), size_t(last.size()), size - last.size()) != last.size() ||
+        last.endsWith('\n')) {
+        ::close(reader);
+        return tail;
+    }
+    if (const qsizetype half = halfCharacter(last); half > 0 && ::ftruncate(fd, size - half) == 0) {
+        tail.size = size - half;
+        last.chop(half);
+    }
     qint64 quotes = 0;
-    while (!file.atEnd())
-        quotes += file.read(1 << 16).count('"');
+    QByteArray chunk(1 << 16, Qt::Uninitialized);
+    for (qint64 at = 0; at < tail.size;) {
+        const ssize_t got =
+            ::pread(reader, chunk.data(), size_t(qMin<qint64>(chunk.size(), tail.size - at)), at);
+        if (got <= 0)
+            break;
+        quotes += QByteArrayView(chunk.constData(), got).count('"');
+        at += got;
+    }
+    ::close(reader);
     if (quotes % 2 == 1)
-        return "\"\r\n";
-    return last == "\r" ? "\n" : "\r\n";
+        tail.ending = "\"\r\n";
+    else if (!last.isEmpty() && !last.endsWith('\n'))
+        tail.ending = last.endsWith('\r') ? "\n" : "\r\n";
+    return tail;
 }

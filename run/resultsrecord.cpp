@@ -1,23 +1,32 @@
 #include "resultsrecord.h"
 
+#include "learnername.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// A field goes in quotes, its quotes doubled, when it holds a separator.
+// A field that a spreadsheet would take for a formula, as it starts, is
+// written after an apostrophe, which spreadsheets read as "text follows": a
+// name typed as =HYPERLINK(…) is a name, not a link that carries another
+// learner's cell away. Then a field goes in quotes, its quotes doubled, when
+// it holds a separator.
 QString csvField(const QString &field)
 {
-    if (!field.contains(u',') && !field.contains(u'"') && !field.contains(u'\r') &&
-        !field.contains(u'\n'))
-        return field;
-    return u'"' + QString(field).replace(u"\""_s, u"\"\""_s) + u'"';
+    static const QString formulaStarts = u"=+-@\t\r"_s;
+    const QString text =
+        !field.isEmpty() && formulaStarts.contains(field.front()) ? u'\'' + field : field;
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\r') &&
+        !text.contains(u'\n'))
+        return text;
+    return u'"' + QString(text).replace(u"\""_s, u"\"\""_s) + u'"';
 }
 
 } // namespace
 
 ResultsRecord::ResultsRecord(const TestRun &run, const QString &learner, const QString &testFile)
-    : m_gradedAt(run.gradedAt()), m_learner(learner), m_title(run.settings().testTitle()),
-      m_testFile(testFile), m_score(run.score()),
+    : m_gradedAt(run.gradedAt()), m_learner(LearnerName::cleaned(learner)),
+      m_title(run.settings().testTitle()), m_testFile(testFile), m_score(run.score()),
       m_hasControlQuestion(run.settings().appendsControlQuestion())
 {
     if (run.settings().showsConsistencyVerdict())

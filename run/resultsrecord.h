@@ -16,7 +16,9 @@
 //
 // The lines are CSV as RFC 4180 has it: UTF-8, fields separated by commas and
 // quoted only when they hold a comma, a quote or a line break, records ended
-// by CR LF.
+// by CR LF. A field that starts as a formula does (=, +, -, @, a tab or a CR)
+// has an apostrophe put before it, so that a spreadsheet shows it as the
+// text it is. The learner's name is cleaned as LearnerName cleans it.
 class ResultsRecord
 {
     Q_DECLARE_TR_FUNCTIONS(ResultsRecord)

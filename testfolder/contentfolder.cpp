@@ -121,6 +121,8 @@ void ContentFolder::read(const Source &source, const FitsInBox &fitsInBox)
                                  : QFileInfo(m_questionsPath).completeBaseName();
         settings = defaultSettings(titleOf(bank->category, name));
     }
+    if (bank)
+        checkTextLengths(bank->questions);
     // Without the settings the control question, and so the count, is unknown.
     if (bank && settings) {
         checkQuestionCount(*bank, settings->appendsControlQuestion());
@@ -318,6 +320,30 @@ void ContentFolder::checkPhraseGaps(const QList<BankQuestion> &questions, const 
                     tr("phrase mode is on, and the phrase line never shows “%1” right after the "
                        "gap _: leave a blank after the gap")
                         .arg(question.text[after]));
+        }
+    }
+}
+
+// A text longer than any box could show is refused before it is measured or
+// laid out: a word of a million letters took the window a minute.
+void ContentFolder::checkTextLengths(const QList<BankQuestion> &questions)
+{
+    for (const BankQuestion &question : questions) {
+        QList<std::pair<int, QString>> texts = {{question.line, question.text}};
+        for (qsizetype c = 0; c < question.choices.size(); ++c) {
+            texts.append({question.choiceLines.value(c, question.line), question.choices[c]});
+            texts.append(
+                {question.choiceLines.value(c, question.line), question.choiceFeedback.value(c)});
+        }
+        for (const QString &row : question.explanation)
+            texts.append({question.line, row});
+        for (const auto &[line, text] : texts) {
+            if (text.size() <= Test::MaxTextLength)
+                continue;
+            error(m_questionsPath, line,
+                  tr("a text of %1 characters: a text of a question shows at most %2")
+                      .arg(QString::number(text.size()), QString::number(Test::MaxTextLength)));
+            break;
         }
     }
 }

@@ -117,6 +117,7 @@ private:
     void checkSettings(const QString &path, const Settings &settings);
     void checkReview(const QString &path, const Settings &settings);
     void checkQuestionCount(const Bank &bank, bool control);
+    void checkTextLengths(const QList<BankQuestion> &questions);
     void checkPhraseGaps(const QList<BankQuestion> &questions, const Settings &settings);
     void checkFits(const QList<BankQuestion> &questions, const FitsInBox &fitsInBox);
     void readPictures(const InputFolder &folder, qsizetype questionCount);

@@ -10,7 +10,8 @@
 // Writes a test as a test folder: questions.gift, settings.txt and
 // pictures/NN.jpg or NN.png, the picture of question NN counted from 1.
 // Reading the folder back gives the same test, and writing that again the
-// same files, byte for byte.
+// same files, byte for byte: the folder is read back before it is put in
+// place, and one that would not read back as the test is not written.
 class FolderWriter
 {
     Q_DECLARE_TR_FUNCTIONS(FolderWriter)

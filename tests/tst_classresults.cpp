@@ -3,6 +3,7 @@
 #include "files.h"
 #include "resultsrecord.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLockFile>
@@ -62,6 +63,7 @@ class tst_ClassResults : public QObject
 private slots:
     void twentyFiveAtOnce();
     void writerKilledWhileItHoldsTheLock();
+    void fullDiskIsToldAndTakesNothing();
 };
 
 void tst_ClassResults::twentyFiveAtOnce()
@@ -138,6 +140,34 @@ void tst_ClassResults::writerKilledWhileItHoldsTheLock()
     const std::optional<QList<QStringList>> table = parseCsv(readFile(path));
     QVERIFY(table);
     QCOMPARE(table->last().mid(1), expectedFields(1));
+}
+
+// On a disk of four pages that the results fill to the last byte of a page,
+// in a mount namespace of its own: the writer says the disk is full, and
+// the file is as it was.
+void tst_ClassResults::fullDiskIsToldAndTakesNothing()
+{
+    const QTemporaryDir folder;
+    const QByteArray before = "H\r\n" + QByteArray(4096 - 5, 'x') + "\r\n";
+    QVERIFY(writeFile(folder.filePath(u"before.csv"_s), before));
+    QVERIFY(QDir(folder.path()).mkdir(u"disk"_s));
+    const QString disk = folder.filePath(u"disk"_s);
+    const QString script = uR"(mount -t tmpfs -o size=16k none "$1" || exit 3
+cp "$1/../before.csv" "$1/results.csv"
+head -c 65536 /dev/zero > "$1/filler" 2>/dev/null
+echo | "$0" "$1/results.csv" Ученик 1 2>&1
+echo "status $?"
+cat "$1/results.csv")"_s;
+    QProcess shell;
+    shell.start(u"unshare"_s, {u"-rm"_s, u"sh"_s, u"-c"_s, script, Writer, disk});
+    QVERIFY(shell.waitForFinished(60000));
+    if (shell.exitStatus() != QProcess::NormalExit || shell.exitCode() == 3)
+        QSKIP("no mount namespace for a small disk here");
+    const QByteArray said = shell.readAllStandardOutput();
+    const QByteArray told =
+        "The disk that holds “" + QFile::encodeName(disk) + "/results.csv” is full.\nstatus 1\n";
+    QVERIFY2(said.startsWith(told), said.left(300).constData());
+    QCOMPARE(said.sliced(told.size()), before);
 }
 
 QTEST_GUILESS_MAIN(tst_ClassResults)

@@ -4,6 +4,7 @@
 #include "giftreader.h"
 #include "giftwriter.h"
 #include "process.h"
+#include "utf8text.h"
 
 #include <QDirIterator>
 #include <QRandomGenerator>
@@ -42,7 +43,7 @@ QString randomText(QRandomGenerator &random)
         u"#"_s,          u"{"_s,  u"}"_s,      u":"_s,     u"::"_s,    u"\\"_s,     u"\\n"_s,
         u"<b>"_s,        u"<"_s,  u">"_s,      u"&"_s,     u"&amp;"_s, u"->"_s,     u"%50%"_s,
         u"%"_s,          u"//"_s, u"[html]"_s, u"_____"_s, u"\t"_s,    u"\u00A0"_s, u"####"_s,
-        u"$CATEGORY:"_s, u"T"_s,  u"2"_s};
+        u"$CATEGORY:"_s, u"T"_s,  u"2"_s,      u"\r"_s,    u"\uFEFF"_s};
     QString text;
     const int length = 1 + int(random.bounded(8));
     for (int i = 0; i < length; ++i)
@@ -90,9 +91,12 @@ void tst_Convert::writtenGiftReadsBackAsWritten()
             continue;
         ++written;
 
+        // Read back as the file is: a lone CR ends a line, a byte order mark
+        // at the start is none of the text.
         const QString gift = GiftWriter::question(q);
         QList<Diagnostic> diagnostics;
-        const Bank read = GiftReader::read(u"q.gift"_s, gift.split(u'\n'), diagnostics);
+        const Bank read =
+            GiftReader::read(u"q.gift"_s, Utf8Text::decode(gift.toUtf8()).lines, diagnostics);
         const QString context = gift + u"\n"_s + QStringList(q.choices).join(u" | "_s);
         QVERIFY2(read.questions.size() == 1 && read.questions[0].isPlayable(), qPrintable(context));
         const BankQuestion &r = read.questions[0];

@@ -2,11 +2,14 @@
 #include "contentfolder.h"
 #include "files.h"
 #include "giftreader.h"
+#include "htmltext.h"
 #include "moodlexmlreader.h"
 #include "picturecheck.h"
 #include "picturelimits.h"
 #include "process.h"
+#include "questionfile.h"
 #include "readerfixture.h"
+#include "xmlsource.h"
 
 #include <QDeadlineTimer>
 #include <QTemporaryDir>
@@ -14,6 +17,8 @@
 
 #include <atomic>
 #include <bit>
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -200,6 +205,110 @@ void tidy(const QByteArray &folder, const QString &parent)
     ::rename(folder.constData(), QFile::encodeName(parent + u"/tidied"_s).constData());
 }
 
+// How long any one hostile input may take to read, as a learner would wait
+// for a window: far more than any of them takes, and far less than the
+// minutes each took while the reader's work grew faster than its input.
+constexpr std::chrono::seconds Limit{20};
+
+// Runs `read` on a thread of its own; a read that goes on past the limit
+// ends the whole test there and then, as no assertion could once the reader
+// spins.
+void readWithinLimit(const char *what, const std::function<void()> &read)
+{
+    std::atomic<bool> done = false;
+    std::thread reader([&] {
+        read();
+        done = true;
+    });
+    const QDeadlineTimer deadline(Limit);
+    while (!done && !deadline.hasExpired())
+        QThread::msleep(5);
+    if (!done)
+        qFatal("%s: still reading after %lld s", what, qint64(Limit.count()));
+    reader.join();
+}
+
+// izpit run to its end within the limit, headless.
+Ran izpitWithinLimit(const QStringList &arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    return run(QStringLiteral(IZPIT), arguments, int(std::chrono::milliseconds(Limit).count()),
+               environment);
+}
+
+// A Moodle XML quiz of one multiple-choice question at line 3, whose text
+// element holds `text` as written and whose question text holds `more`
+// after it.
+QByteArray quizWith(const QByteArray &text, const QByteArray &more = {})
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n<question type=\"multichoice\">"
+           "<questiontext format=\"html\"><text>" +
+           text + "</text>" + more +
+           "</questiontext><answer fraction=\"100\"><text>a</text></answer><answer "
+           "fraction=\"0\"><text>b</text></answer></question>\n</quiz>\n";
+}
+
+// PNG's checksum of a chunk's type and data.
+quint32 crc32(QByteArrayView bytes)
+{
+    quint32 crc = 0xFFFFFFFF;
+    for (const char byte : bytes) {
+        crc ^= uchar(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc & 1 ? 0xEDB88320 ^ (crc >> 1) : crc >> 1;
+    }
+    return ~crc;
+}
+
+QByteArray bigEndian(quint32 value)
+{
+    return QByteArray(1, char(value >> 24)) + char(value >> 16) + char(value >> 8) + char(value);
+}
+
+QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
+{
+    return bigEndian(quint32(data.size())) + type + data + bigEndian(crc32(type + data));
+}
+
+// A grey PNG of `size` at `depth` bits a channel, its colours RGB, with
+// `more` chunks between its header and its data; the data of a picture too
+// large to decode is left empty. zlib's stream is qCompress's without the
+// length Qt puts before it.
+QByteArray png(QSize size, int depth, const QByteArray &more = {})
+{
+    const qint64 rowBytes = qint64(size.width()) * 3 * depth / 8;
+    const QByteArray rows =
+        rowBytes * size.height() > (1 << 20)
+            ? QByteArray()
+            : (QByteArray(1, '\0') + QByteArray(rowBytes, '\x80')).repeated(size.height());
+    return "\x89PNG\r\n\x1A\n" +
+           pngChunk("IHDR", bigEndian(quint32(size.width())) + bigEndian(quint32(size.height())) +
+                                char(depth) + QByteArray("\x02\x00\x00\x00", 4)) +
+           more + pngChunk("IDAT", qCompress(rows, 9).sliced(4)) + pngChunk("IEND", {});
+}
+
+// A PNG whose data has a wrong checksum, which libpng tells of.
+QByteArray pngOfWrongChecksum()
+{
+    QByteArray damaged = png(QSize(8, 8), 8);
+    const qsizetype data = damaged.indexOf("IDAT");
+    damaged[data + 4 + qsizetype(uchar(damaged[data - 1]))] ^= 0x55;
+    return damaged;
+}
+
+// A quiz of a question for each of `texts`, at lines 3, 4, ...
+QByteArray quizOf(const QList<QByteArray> &texts)
+{
+    QByteArray questions;
+    for (const QByteArray &text : texts) {
+        const QByteArray one = quizWith(text);
+        const qsizetype start = one.indexOf("<question");
+        questions += one.sliced(start, one.indexOf("</quiz>") - start);
+    }
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n" + questions + "</quiz>\n";
+}
+
 } // namespace
 
 // Input made to make the reader spin, wait, read what is not the folder's,
@@ -224,6 +333,23 @@ private slots:
     void messagesSayWhatIsWrong_data();
     void messagesSayWhatIsWrong();
     void folderNameThatIsNotUtf8Opens();
+    void questionFilePastABoundIsRefused_data();
+    void questionFilePastABoundIsRefused();
+    void htmlIsReadInOnePass_data();
+    void htmlIsReadInOnePass();
+    void textTooLongToShowIsRefusedUnmeasured_data();
+    void textTooLongToShowIsRefusedUnmeasured();
+    void longestTextIsMeasuredInTime();
+    void fileIsReadInTheEncodingItsBytesSay_data();
+    void fileIsReadInTheEncodingItsBytesSay();
+    void pictureCostsNoMoreThanItsPixels_data();
+    void pictureCostsNoMoreThanItsPixels();
+    void decoderSpeaksThroughTheCheck();
+    void resultsFileOrLockReplacedIsRefusedAtOnce_data();
+    void resultsFileOrLockReplacedIsRefusedAtOnce();
+    void convertWritesOnlyWhatReadsBack_data();
+    void convertWritesOnlyWhatReadsBack();
+    void convertOnAFullDiskSaysSo();
 };
 
 void tst_HostileInput::scansAreBoundBeforeDecoding_data()
@@ -588,6 +714,402 @@ void tst_HostileInput::folderNameThatIsNotUtf8Opens()
     for (const QString &line : checked.errors.split(u'\n', Qt::SkipEmptyParts))
         QVERIFY2(line.contains(u"/settings.txt:6: предупреждение: "_s), qPrintable(line));
     QCOMPARE(checked.exitCode, 0);
+}
+
+// Each bound of a question file refuses a file past it at its line, read
+// in time: every one of these took the reader seconds to minutes, or
+// crashed it, before it had the bound.
+void tst_HostileInput::questionFilePastABoundIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("refusal"); // its start
+
+    QTest::newRow("70,000 elements inside one another in a text")
+        << quizWith(QByteArray("<b>").repeated(70000) + "x" + QByteArray("</b>").repeated(70000))
+        << 3 << u"elements nested more than %1 deep"_s.arg(XmlSource::MaxDepth);
+    QByteArray attributes;
+    for (int a = 0; a < 200000; ++a)
+        attributes += " a" + QByteArray::number(a) + "=\"1\"";
+    QTest::newRow("200,000 attributes on one element")
+        << quizWith("x", "<e" + attributes + "/>") << 3
+        << u"more than %1 attributes on one element"_s.arg(XmlSource::MaxAttributes);
+    QTest::newRow("more elements than a file of the most questions has")
+        << quizWith(QByteArray("<b/>").repeated(XmlSource::MaxMarkup)) << 3
+        << u"more than %1 elements"_s.arg(XmlSource::MaxMarkup);
+    QTest::newRow("a question text of 60 MiB")
+        << quizWith("<![CDATA[" + QByteArray("word ").repeated(12 << 20) + "]]>") << 3
+        << u"more than %1 bytes without markup"_s.arg(XmlSource::MaxRunBytes);
+    QTest::newRow("a question text of many pieces")
+        << quizWith(("<![CDATA[" + QByteArray(1 << 16, 'w') + "]]>").repeated(17)) << 3
+        << u"a text of more than %1 characters"_s.arg(XmlSource::MaxTextCharacters);
+    QTest::newRow("30 Mi short lines before a byte that is not UTF-8")
+        << "<?xml version=\"1.0\"?>\n<quiz>" + QByteArray(30 << 20, '\n') + "\xFF</quiz>\n"
+        << (30 << 20) + 2 << u"the text is not valid UTF-8"_s;
+    QByteArray pictures = "<![CDATA[Q ";
+    for (int p = 0; p < 20000; ++p)
+        pictures += "<img src=\"@@PLUGINFILE@@/p" + QByteArray::number(p) + ".png\">";
+    QTest::newRow("20,000 pictures named")
+        << quizWith(pictures + "]]>") << 3
+        << u"the question names more than %1 pictures"_s.arg(MoodleXmlReader::MaxPictureNames);
+}
+
+void tst_HostileInput::questionFilePastABoundIsRefused()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, line);
+    QFETCH(QString, refusal);
+
+    QList<Diagnostic> diagnostics;
+    readWithinLimit(QTest::currentDataTag(),
+                    [&] { QuestionFile::read(u"q.xml"_s, file, diagnostics); });
+    const auto refused = std::find_if(diagnostics.begin(), diagnostics.end(),
+                                      [](const Diagnostic &d) { return d.isError(); });
+    QVERIFY2(refused != diagnostics.end(), qPrintable(diagnosticsOf(diagnostics).join(u'\n')));
+    QCOMPARE(refused->line, line);
+    QVERIFY2(refused->message.startsWith(refusal), qPrintable(refused->message));
+}
+
+// HTML made so that markup is looked for again from every "<" or "&": each
+// character is read a few times at most, whatever the text.
+void tst_HostileInput::htmlIsReadInOnePass_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("start"); // of the text read
+
+    constexpr int Many = 1 << 20;
+    QTest::newRow("ampersands") << QString(4 * Many, u'&') << u"&&&"_s;
+    QTest::newRow("comments never closed") << u"<!--"_s.repeated(Many) << u"<!--<!--"_s;
+    QTest::newRow("subscripts closed as superscripts")
+        << u"x<sub>"_s.repeated(Many / 2) + u"</sup>"_s.repeated(Many / 2) << u"xxx"_s;
+    QTest::newRow("subscripts inside subscripts")
+        << u"<sub>2"_s.repeated(Many / 2) + u"</sub>"_s.repeated(Many / 2)
+        << u"2222222\u2082\u2082"_s;
+    QTest::newRow("values without quotes never ended") << u"<a x="_s.repeated(Many) << u"<a x=<a"_s;
+    QTest::newRow("quotes never closed") << u"<a x=\"<b y='"_s.repeated(Many / 2) << u"<a x=\""_s;
+    QTest::newRow("scripts never closed") << u"a<script>"_s.repeated(Many / 2) << u"a"_s;
+}
+
+void tst_HostileInput::htmlIsReadInOnePass()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, start);
+
+    QString text;
+    readWithinLimit(QTest::currentDataTag(),
+                    [&] { text = HtmlText::toText(html, HtmlText::Format::Html); });
+    QVERIFY2(text.startsWith(start), qPrintable(text.left(20)));
+}
+
+// A text no box could show is refused before it is measured or laid out: a
+// one-word question of a MiB took the check half a minute to measure, and
+// the window longer to show.
+void tst_HostileInput::textTooLongToShowIsRefusedUnmeasured_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("length"); // of the text refused
+
+    const QByteArray more = "\n\nQ2 {=a ~b}\n\nQ3 {=a ~b}\n\nQ4 {=a ~b}\n";
+    const int word = (1 << 20) - 100;
+    QTest::newRow("a one-word question of a MiB")
+        << u"q.gift"_s << QByteArray(word, 'x') + " {=a ~b}" + more << 1 << word;
+    QTest::newRow("a flood of line breaks")
+        << u"q.gift"_s << "[html]Q" + QByteArray("<br>").repeated(200000) + "x {=a ~b}" + more << 1
+        << 2 * 200000 + 2;
+    const QByteArray longChoice = u"я"_s.repeated(20000).toUtf8();
+    QTest::newRow("an Aiken choice") << u"q.txt"_s << "Q\nA) " + longChoice + "\nB) b\nANSWER: A\n"
+                                     << 2 << 20000;
+    QTest::newRow("an XML explanation")
+        << u"q.xml"_s
+        << quizWith("Q", "").replace("</questiontext>", "</questiontext><generalfeedback><text>" +
+                                                            longChoice +
+                                                            "</text></generalfeedback>")
+        << 3 << 20000;
+}
+
+void tst_HostileInput::textTooLongToShowIsRefusedUnmeasured()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, file);
+    QFETCH(int, line);
+    QFETCH(int, length);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(name);
+    QVERIFY(writeFile(path, file));
+    std::atomic<int> measured = 0;
+    std::optional<ContentFolder> read;
+    readWithinLimit(QTest::currentDataTag(), [&] {
+        read.emplace(path, [&measured](const QString &, ContentFolder::Box) {
+            ++measured;
+            return true;
+        });
+    });
+    QVERIFY(!read->test());
+    QCOMPARE(int(measured), 0);
+    const QString expected =
+        u"%1:%2: a text of %3 characters: a text of a question shows at most %4"_s.arg(path)
+            .arg(line)
+            .arg(length)
+            .arg(Test::MaxTextLength);
+    QVERIFY2(diagnosticsOf(*read).contains(expected), qPrintable(diagnosticsOf(*read).join(u'\n')));
+}
+
+// The longest text a question may show is measured as the window measures
+// it, in time: the bound leaves no text that takes long to lay out.
+void tst_HostileInput::longestTextIsMeasuredInTime()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"q.gift"_s);
+    const QByteArray choice(Test::MaxTextLength, 'y');
+    QVERIFY(writeFile(path, QByteArray(Test::MaxTextLength, 'x') + " {=" + choice +
+                                " ~b}\n\nQ2 {=a ~b}\n\nQ3 {=a ~b}\n\nQ4 {=a ~b}\n"));
+    const Ran checked = izpitWithinLimit({u"--check"_s, path});
+    QVERIFY(checked.finished);
+    QCOMPARE(checked.exitCode, 0);
+    QVERIFY2(
+        checked.errors.contains(path + u":1: предупреждение: текстът на въпроса не се побира"_s),
+        qPrintable(checked.errors));
+}
+
+// XML names its encoding by its first bytes and its declaration; a file that
+// is UTF-8 whatever its declaration says is read as UTF-8, and said to be.
+void tst_HostileInput::fileIsReadInTheEncodingItsBytesSay_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("text");    // of the question read
+    QTest::addColumn<QString>("warning"); // its start; empty for none
+
+    const QString question = u"Въпрос №1"_s;
+    const QByteArray utf8 = quizWith(question.toUtf8());
+    const auto encoded = [&](QStringConverter::Encoding encoding, const QByteArray &before = {}) {
+        QStringEncoder encoder(encoding);
+        return before + QByteArray(encoder(QString::fromUtf8(utf8).replace(
+                            u"UTF-8"_s, encoding == QStringConverter::Utf16BE ||
+                                                encoding == QStringConverter::Utf16LE
+                                            ? u"UTF-16"_s
+                                            : u"UTF-32"_s)));
+    };
+    QTest::newRow("UTF-8 declared as ISO-8859-1")
+        << QByteArray(utf8).replace("UTF-8", "ISO-8859-1") << question
+        << u"the file says its text is in ISO-8859-1, but the text is UTF-8: it is read as UTF-8"_s;
+    QTest::newRow("ISO-8859-1 as declared")
+        << quizWith("Caf\xE9").replace("UTF-8", "ISO-8859-1") << u"Café"_s << QString();
+    QTest::newRow("UTF-16BE without a byte order mark")
+        << encoded(QStringConverter::Utf16BE) << question << QString();
+    QTest::newRow("UTF-16LE without a byte order mark")
+        << encoded(QStringConverter::Utf16LE) << question << QString();
+    QTest::newRow("UTF-16BE with a byte order mark")
+        << encoded(QStringConverter::Utf16BE, "\xFE\xFF") << question << QString();
+    QTest::newRow("UTF-32LE without a byte order mark")
+        << encoded(QStringConverter::Utf32LE) << question << QString();
+}
+
+void tst_HostileInput::fileIsReadInTheEncodingItsBytesSay()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, text);
+    QFETCH(QString, warning);
+
+    QList<Diagnostic> diagnostics;
+    const std::optional<Bank> bank = QuestionFile::read(u"q.xml"_s, file, diagnostics);
+    QVERIFY2(bank && bank->questions.size() == 1 && bank->questions[0].isPlayable(),
+             qPrintable(diagnosticsOf(diagnostics).join(u'\n')));
+    QCOMPARE(bank->questions[0].text, text);
+    QCOMPARE(diagnostics.size(), warning.isEmpty() ? 0 : 1);
+    if (!warning.isEmpty()) {
+        QCOMPARE(diagnostics[0].line, 1);
+        QVERIFY2(diagnostics[0].message.startsWith(warning), qPrintable(diagnostics[0].message));
+    }
+}
+
+// A picture costs what its pixels cost: nothing else in it is inflated, and
+// one that would take more memory than the size cap allows is refused as too
+// large before it is decoded.
+void tst_HostileInput::pictureCostsNoMoreThanItsPixels_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("fault"); // its start; empty: decoded
+
+    // Texts of 8 MiB each, compressed to a few KiB: a decoder inflated every
+    // one of them, all kept, before it read a pixel.
+    const QByteArray inflated = qCompress(QByteArray(8 << 20, '\0'), 9).sliced(4);
+    QByteArray texts;
+    for (int t = 0; t < 1000; ++t)
+        texts += pngChunk(
+            t % 2 ? "zTXt" : "iTXt",
+            "k" + QByteArray::number(t) +
+                (t % 2 ? QByteArray(2, '\0') : QByteArray("\x00\x01\x00\x00\x00", 5)) + inflated);
+    QTest::newRow("1000 compressed texts") << png(QSize(8, 8), 8, texts) << QString();
+    QTest::newRow("16 bits a channel at the size cap")
+        << png(QSize(PictureLimits::MaxSide, PictureLimits::MaxSide), 16)
+        << u"4096x4096 pixels of 16 bits a channel: the picture is too large"_s;
+    QTest::newRow("16 bits a channel, small") << png(QSize(8, 8), 16) << QString();
+    QTest::newRow("a height past any int")
+        << png(QSize(1, 0x7FFFFFFC), 8) << u"1x2147483644 pixels: the picture is too large"_s;
+    QTest::newRow("data whose checksum libpng finds wrong")
+        << pngOfWrongChecksum()
+        << u"the picture is damaged and does not decode whole (the decoder says: IDAT: CRC error)"_s;
+}
+
+void tst_HostileInput::pictureCostsNoMoreThanItsPixels()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QString, fault);
+
+    std::optional<PictureCheck> picture;
+    readWithinLimit(QTest::currentDataTag(), [&] {
+        picture.emplace(data);
+        picture->decode();
+    });
+    if (fault.isEmpty()) {
+        QVERIFY2(!picture->fault(), qPrintable(*picture->fault()));
+        QCOMPARE(picture->shown().pixel(0, 0), qRgb(128, 128, 128));
+    } else {
+        QVERIFY(picture->fault());
+        QVERIFY2(picture->fault()->startsWith(fault), qPrintable(*picture->fault()));
+    }
+}
+
+// What libpng writes to the standard error itself is told as the check's
+// own finding, at the picture, in the check's language, and nowhere else.
+void tst_HostileInput::decoderSpeaksThroughTheCheck()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(copyContentFolder(Fixtures + u"/good"_s, dir.path()));
+    QVERIFY(QFile::remove(dir.filePath(u"pictures/01.jpg"_s)));
+    QVERIFY(writeFile(dir.filePath(u"pictures/01.png"_s), pngOfWrongChecksum()));
+
+    const Ran checked = izpitWithinLimit({u"--check"_s, dir.path()});
+    QVERIFY(checked.finished);
+    QCOMPARE(checked.exitCode, 1);
+    QCOMPARE(checked.errors.trimmed(),
+             dir.filePath(u"pictures/01.png"_s) +
+                 u":1: картината е повредена и не се разчита цялата (декодерът съобщава: IDAT: "
+                 "CRC error)"_s);
+}
+
+// Whoever can write the class's shared folder can put a link or a FIFO where
+// the results or their lock go: the check tells of it at once, as an append
+// refuses it.
+void tst_HostileInput::resultsFileOrLockReplacedIsRefusedAtOnce_data()
+{
+    QTest::addColumn<QString>("replaced"); // in the folder of results.csv
+    QTest::addColumn<QString>("by");       // "fifo", or where a link leads
+
+    QTest::newRow("a FIFO as the lock") << u"results.csv.lock"_s << u"fifo"_s;
+    QTest::newRow("a link to an endless device as the lock")
+        << u"results.csv.lock"_s << u"/dev/zero"_s;
+    QTest::newRow("a link as the results") << u"results.csv"_s << u"elsewhere.csv"_s;
+    QTest::newRow("a FIFO as the results") << u"results.csv"_s << u"fifo"_s;
+}
+
+void tst_HostileInput::resultsFileOrLockReplacedIsRefusedAtOnce()
+{
+    QFETCH(QString, replaced);
+    QFETCH(QString, by);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(replaced);
+    if (by == u"fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0666), 0);
+    else
+        QVERIFY(QFile::link(by.startsWith(u'/') ? by : dir.filePath(by), path));
+
+    const Ran checked =
+        izpitWithinLimit({u"--check"_s, u"--results"_s, dir.filePath(u"results.csv"_s)});
+    QVERIFY(checked.finished);
+    QCOMPARE(checked.exitCode, 1);
+    QVERIFY2(checked.errors.contains(u"„%1“ не е обикновен файл"_s.arg(path)),
+             qPrintable(checked.errors));
+    QVERIFY(!QFile::exists(dir.filePath(u"elsewhere.csv"_s)));
+}
+
+// A folder that --convert writes reads back as the test it was written from,
+// or is not written, and the teacher is told why.
+void tst_HostileInput::convertWritesOnlyWhatReadsBack_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("refusal"); // empty: written
+
+    // A CR written as an entity would end a line of GIFT text, and turn the
+    // rest of it into a comment.
+    QTest::newRow("a CR in a text")
+        << u"q.xml"_s << quizOf({"<![CDATA[first&#13;// second]]>", "Q2", "Q3"}) << QString();
+    // A byte order mark first in the file is taken for the file's own.
+    QTest::newRow("a byte order mark first")
+        << u"q.xml"_s << quizOf({"&#xFEFF;Q1", "Q2", "Q3"}) << QString();
+    // A blank line would end the question.
+    QTest::newRow("an empty explanation row")
+        << u"q.gift"_s << QByteArray("Q1 {=a ~b ####a\n\\n\nb}\n\nQ2 {=a ~b}\n\nQ3 {=a ~b}\n")
+        << QString();
+    // Written as HTML for its CR, the explanation would lose its empty row.
+    QTest::newRow("an empty explanation row beside a CR")
+        << u"q.gift"_s
+        << QByteArray("[moodle]Q1&#13;x {=a ~b ####a\n\\n\nb}\n\nQ2 {=a ~b}\n\nQ3 {=a ~b}\n")
+        << u"въпрос 1 (ред 1) не може да се запише на GIFT така, че да се прочете обратно същият: "
+           "нищо не е записано"_s;
+}
+
+void tst_HostileInput::convertWritesOnlyWhatReadsBack()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, source);
+    QFETCH(QString, refusal);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(name);
+    QVERIFY(writeFile(path, source));
+    const QString target = dir.filePath(u"written"_s);
+    const Ran converted = izpitWithinLimit({u"--convert"_s, path, target});
+    QVERIFY(converted.finished);
+    if (!refusal.isEmpty()) {
+        QCOMPARE(converted.exitCode, 1);
+        QVERIFY2(converted.errors.contains(refusal), qPrintable(converted.errors));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{name});
+        return;
+    }
+    QVERIFY2(converted.exitCode == 0, qPrintable(converted.errors));
+    const ContentFolder original(path);
+    const ContentFolder written(target);
+    QVERIFY2(written.test(), qPrintable(diagnosticsOf(written).join(u'\n')));
+    const QList<BankQuestion> &a = original.writtenQuestions();
+    const QList<BankQuestion> &b = written.writtenQuestions();
+    QCOMPARE(b.size(), a.size());
+    for (qsizetype q = 0; q < a.size(); ++q)
+        QVERIFY2(b[q].asksAs(a[q]), qPrintable(b[q].text));
+}
+
+// On a disk too small for the pictures, in a mount namespace of its own:
+// the teacher is told the disk is full, at the folder asked for.
+void tst_HostileInput::convertOnAFullDiskSaysSo()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString disk = dir.filePath(u"disk"_s);
+    QVERIFY(QDir(dir.path()).mkdir(u"disk"_s));
+    const Ran converted = run(
+        u"unshare"_s,
+        {u"-rm"_s, u"sh"_s, u"-c"_s,
+         u"mount -t tmpfs -o size=16k none \"$1\" || exit 3; exec \"$0\" --convert \"$2\" \"$1/test\""_s,
+         QStringLiteral(IZPIT), disk, QStringLiteral(BANKS) + u"/moodle-quiz.xml"_s},
+        int(std::chrono::milliseconds(Limit).count()));
+    if (!converted.finished || converted.exitCode == 3)
+        QSKIP("no mount namespace for a small disk here");
+    QCOMPARE(converted.exitCode, 1);
+    QVERIFY2(converted.errors.contains(u"%1/test/pictures/"_s.arg(disk)) &&
+                 converted.errors.contains(u"дискът е пълен"_s) &&
+                 !converted.errors.contains(u".izpit-"_s),
+             qPrintable(converted.errors));
 }
 
 QTEST_MAIN(tst_HostileInput)

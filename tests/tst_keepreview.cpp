@@ -148,7 +148,8 @@ void tst_KeepReview::documentHoldsTheReview()
     Session session(reviewContent(), Arrangement);
     answerAndGrade(session);
     const QTemporaryDir folder;
-    const QString text = pdfText(writtenPdf(folder, session, u"Мария Иванова"_s));
+    // A name as typed, with what would turn it or show nothing: shown as it reads.
+    const QString text = pdfText(writtenPdf(folder, session, u"\u202EМария\u202C Иванова\u0007"_s));
 
     // The heading: title, time of grading, name, score and verdict as shown.
     for (const QString &expected :
@@ -269,6 +270,11 @@ void tst_KeepReview::fileName_data()
     QTest::newRow("a dot would hide it") << u".тест"_s << u"_тест – 2026-12-12.pdf"_s;
     QTest::newRow("blanks around") << u"  Тест  "_s << u"Тест – 2026-12-12.pdf"_s;
     QTest::newRow("no title") << u" "_s << u"Преглед – 2026-12-12.pdf"_s;
+    // A file system takes 255 bytes of a name; the date and ".pdf" stay.
+    QTest::newRow("too long for a file name")
+        << QString(200, u'я') << QString(116, u'я') + u"… – 2026-12-12.pdf"_s;
+    QTest::newRow("cut between characters as they show")
+        << u"и\u0306"_s.repeated(100) << u"и\u0306"_s.repeated(58) + u"… – 2026-12-12.pdf"_s;
 }
 
 void tst_KeepReview::fileName()
@@ -276,6 +282,10 @@ void tst_KeepReview::fileName()
     QFETCH(QString, title);
     QFETCH(QString, name);
     QCOMPARE(ReviewDocument::fileName(title, QDate(2026, 12, 12)), name);
+    // The name the dialog proposes can be saved.
+    QTemporaryDir folder;
+    QFile file(folder.filePath(name));
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
 }
 
 void tst_KeepReview::writtenWholeOrNotAtAll()

@@ -181,7 +181,7 @@ void tst_MoodleXml::refused_data()
     laughs += "]>\n<quiz>&lol9;</quiz>\n";
     const QString dtd = u"a document type declaration"_s;
 
-    QTest::newRow("billion laughs") << laughs << 13 << dtd;
+    QTest::newRow("billion laughs") << laughs << 2 << dtd;
     QTest::newRow("an external entity")
         << prolog + "<!DOCTYPE quiz [<!ENTITY x SYSTEM \"/etc/hostname\">]>\n<quiz>&x;</quiz>\n"
         << 2 << dtd;

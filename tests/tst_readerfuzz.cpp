@@ -5,8 +5,10 @@
 #include "settingsrows.h"
 #include "testrun.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -85,6 +87,12 @@ const QList<QByteArray> BankTokens = {"<",
                                       "\r\n",
                                       " ",
                                       "{=a ~b}",
+                                      "<b>",
+                                      "<!--",
+                                      "<a x=",
+                                      "&#13;",
+                                      " a=\"1\"",
+                                      "&#xFEFF;",
                                       "\xEF\xBB\xBF",
                                       "\xD0",
                                       "\xFF",
@@ -100,12 +108,18 @@ public:
 
     int below(int n) { return n <= 0 ? 0 : int(random.bounded(n)); }
 
-    // A few random edits of `data`, with ranges taken from `other` at times.
+    // A few random edits of `data`, with ranges taken from `other` at times,
+    // and at times a token repeated up to 65,536 times: enough to nest deeper,
+    // hold more markup or a longer text than a reader takes.
     QByteArray mutate(QByteArray data, const QByteArray &other)
     {
         const int edits = 1 + below(8);
         for (int e = 0; e < edits; ++e) {
             const int at = below(int(data.size()) + 1);
+            if (below(60) == 0) {
+                data.insert(at, tokens[below(int(tokens.size()))].repeated(1 << below(17)));
+                continue;
+            }
             switch (below(6)) {
             case 0:
                 if (!data.isEmpty())
@@ -232,8 +246,17 @@ void tst_ReaderFuzz::refusesOrYieldsARunnableTest()
         corpus.append(readFile(fixtures.filePath(folder + u"/questions.gift"_s)));
     corpus.append(readFile(QStringLiteral(SHIPPED) + u"/questions.gift"_s));
     corpus.removeAll(QByteArray());
-    const QByteArray picture = readFile(fixtures.filePath(u"good/pictures/01.jpg"_s));
-    QVERIFY(!corpus.isEmpty() && !picture.isEmpty());
+    const QByteArray jpeg = readFile(fixtures.filePath(u"good/pictures/01.jpg"_s));
+    QVERIFY(!corpus.isEmpty() && !jpeg.isEmpty());
+    // A PNG with a text that its writer compresses, which a decoder would
+    // inflate.
+    QImage image(60, 40, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    image.setText(u"Comment"_s, QString(20000, u'я'));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(image.save(&buffer, "PNG"));
+    const QByteArray png = buffer.data();
 
     // A picture's damage is for the reader to report, not for the decoder to log.
     QTest::failOnWarning(QRegularExpression(u".*"_s));
@@ -262,19 +285,23 @@ void tst_ReaderFuzz::refusesOrYieldsARunnableTest()
         bool cutShort = false;
         if (m.below(3) == 0) {
             QVERIFY(QDir(dir.path()).mkdir(u"pictures"_s));
-            QByteArray jpeg = picture;
+            const bool isPng = m.below(3) == 0;
+            const QByteArray &whole = isPng ? png : jpeg;
+            QByteArray picture = whole;
             switch (m.below(4)) {
             case 0:
-                jpeg = m.mutate(picture, picture);
+                picture = m.mutate(whole, whole);
                 break;
             case 1:
-                jpeg.truncate(m.below(int(picture.size())));
+                picture.truncate(m.below(int(whole.size())));
                 cutShort = true;
                 break;
             default:
                 break;
             }
-            QVERIFY(writeFile(dir.filePath(u"pictures/%1.jpg"_s.arg(1 + m.below(4))), jpeg));
+            QVERIFY(writeFile(
+                dir.filePath(u"pictures/%1.%2"_s.arg(1 + m.below(4)).arg(isPng ? u"png" : u"jpg")),
+                picture));
             if (m.below(4) == 0) {
                 QVERIFY(writeFile(dir.filePath(u"pictures/notes.txt"_s), gift.left(100)));
                 QVERIFY(QDir(dir.path()).mkdir(u"pictures/old"_s));

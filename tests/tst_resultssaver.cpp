@@ -278,6 +278,8 @@ void tst_ResultsSaver::nameDialog_data()
     QTest::newRow("only blanks") << u"   "_s << false << QString();
     QTest::newRow("longer than 100 characters")
         << QString(150, u'я') << true << QString(NameDialog::MaxLength, u'я');
+    QTest::newRow("an override turns no name") << u"\u202EМария\u202C"_s << true << u"Мария"_s;
+    QTest::newRow("only what shows nothing") << u"\u202E\u200B\u00AD"_s << false << QString();
 }
 
 void tst_ResultsSaver::nameDialog()

@@ -328,6 +328,10 @@
         <source>no pictures folder, so this is not read: a question&apos;s picture goes in a folder named pictures beside %1</source>
         <translation>няма папка pictures, затова това не се чете: картината на въпрос се слага в папка с името pictures до %1</translation>
     </message>
+    <message>
+        <source>a text of %1 characters: a text of a question shows at most %2</source>
+        <translation>текст от %1 знака: текстът на въпрос показва най-много %2</translation>
+    </message>
 </context>
 <context>
     <name>Diagnostic</name>
@@ -365,6 +369,22 @@
     <message>
         <source>cannot move the written folder to %1</source>
         <translation>записаната папка не може да се премести в %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the disk is full</source>
+        <translation>%1 не може да се запише: дискът е пълен</translation>
+    </message>
+    <message>
+        <source>the folder would not read back as the test (%1): nothing was written</source>
+        <translation>папката не би се прочела обратно като теста (%1): нищо не е записано</translation>
+    </message>
+    <message>
+        <source>question %1 (line %2) cannot be written as GIFT so that it reads back as it is: nothing was written</source>
+        <translation>въпрос %1 (ред %2) не може да се запише на GIFT така, че да се прочете обратно същият: нищо не е записано</translation>
+    </message>
+    <message>
+        <source>the folder would not read back as the test: nothing was written</source>
+        <translation>папката не би се прочела обратно като теста: нищо не е записано</translation>
     </message>
 </context>
 <context>
@@ -574,14 +594,6 @@
         <translation>не е Moodle XML с въпроси: файлът съдържа &lt;%1&gt;, а не &lt;quiz&gt;</translation>
     </message>
     <message>
-        <source>not well-formed XML: %1</source>
-        <translation>неправилен XML: %1</translation>
-    </message>
-    <message>
-        <source>a document type declaration (&lt;!DOCTYPE ...&gt;): a question file has none, and it is not read</source>
-        <translation>декларация на типа на документа (&lt;!DOCTYPE ...&gt;): файлът с въпроси няма такава и не се чете</translation>
-    </message>
-    <message>
         <source>no &lt;quiz&gt; element: the file holds no questions</source>
         <translation>няма елемент &lt;quiz&gt;: файлът не съдържа въпроси</translation>
     </message>
@@ -624,6 +636,10 @@
     <message>
         <source>an empty answer</source>
         <translation>празен отговор</translation>
+    </message>
+    <message>
+        <source>the question names more than %1 pictures of its own; the window shows one</source>
+        <translation>въпросът назовава повече от %1 свои картини; прозорецът показва една</translation>
     </message>
 </context>
 <context>
@@ -684,6 +700,10 @@
     <message>
         <source>the picture is cut short: its %1 data ends before the end of the picture</source>
         <translation>картината е отрязана: данните ѝ %1 свършват преди края на картината</translation>
+    </message>
+    <message>
+        <source>%1x%2 pixels of %3 bits a channel: the picture is too large; at %3 bits a channel the limit is %4 pixels in all, or save it at 8 bits a channel</source>
+        <translation>%1x%2 пиксела с по %3 бита на канал: картината е твърде голяма; при %3 бита на канал границата е общо %4 пиксела, или я запишете с 8 бита на канал</translation>
     </message>
 </context>
 <context>
@@ -767,6 +787,10 @@ Try again, or save it in another file and tell your teacher where.</source>
     <message>
         <source>the lock file cannot be made</source>
         <translation>заключващият файл не може да се създаде</translation>
+    </message>
+    <message>
+        <source>“%1” is not an ordinary file (a link, a pipe or a device stands there), so nothing is written to it; it should be removed.</source>
+        <translation>„%1“ не е обикновен файл (там стои връзка, канал или устройство), затова в него нищо не се записва; трябва да се премахне.</translation>
     </message>
 </context>
 <context>
@@ -1080,6 +1104,49 @@ Try again, or save it in another file and tell your teacher where.</source>
     <message>
         <source>the text is not valid UTF-8</source>
         <translation>текстът не е валиден UTF-8</translation>
+    </message>
+</context>
+<context>
+    <name>XmlSource</name>
+    <message>
+        <source>the file says its text is in %1, but the text is UTF-8: it is read as UTF-8; write encoding=&quot;UTF-8&quot; in its first line</source>
+        <translation>файлът казва, че текстът му е в %1, но текстът е UTF-8: чете се като UTF-8; напишете encoding=&quot;UTF-8&quot; в първия му ред</translation>
+    </message>
+    <message>
+        <source>the text is not valid %1</source>
+        <translation>текстът не е валиден %1</translation>
+    </message>
+    <message>
+        <source>more than %1 bytes without markup: no text of a question file is that long, and a picture&apos;s base64 is shorter</source>
+        <translation>повече от %1 байта без маркировка: никой текст на файл с въпроси не е толкова дълъг, а base64 на картина е по-кратък</translation>
+    </message>
+    <message>
+        <source>a document type declaration (&lt;!DOCTYPE ...&gt;): a question file has none, and it is not read</source>
+        <translation>декларация на типа на документа (&lt;!DOCTYPE ...&gt;): файлът с въпроси няма такава и не се чете</translation>
+    </message>
+    <message>
+        <source>elements nested more than %1 deep: the elements of a question file are nested a few deep</source>
+        <translation>елементи, вложени един в друг на повече от %1 нива: елементите на файл с въпроси са вложени на няколко нива</translation>
+    </message>
+    <message>
+        <source>more than %1 elements: a file of the most questions a question file holds has far fewer</source>
+        <translation>повече от %1 елемента: файл с най-многото въпроси, които файлът с въпроси събира, има много по-малко</translation>
+    </message>
+    <message>
+        <source>more than %1 attributes on one element</source>
+        <translation>повече от %1 атрибута на един елемент</translation>
+    </message>
+    <message>
+        <source>more than %1 attributes: a file of the most questions a question file holds has far fewer</source>
+        <translation>повече от %1 атрибута: файл с най-многото въпроси, които файлът с въпроси събира, има много по-малко</translation>
+    </message>
+    <message>
+        <source>a text of more than %1 characters: no text of a question is that long</source>
+        <translation>текст от повече от %1 знака: никой текст на въпрос не е толкова дълъг</translation>
+    </message>
+    <message>
+        <source>not well-formed XML: %1</source>
+        <translation>неправилен XML: %1</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "namedialog.h"
 
+#include "learnername.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,5 +36,5 @@ NameDialog::NameDialog(QWidget *parent) : QDialog(parent)
 
 QString NameDialog::name() const
 {
-    return m_edit->text().trimmed();
+    return LearnerName::cleaned(m_edit->text());
 }

@@ -17,7 +17,8 @@ public:
 
     explicit NameDialog(QWidget *parent = nullptr);
 
-    // The name as typed, less the blanks around it.
+    // The name as typed, cleaned as a learner's name is (LearnerName): no
+    // blanks around it, no character that shows nothing or turns the rest.
     QString name() const;
 
     QLineEdit *nameEdit() const { return m_edit; }

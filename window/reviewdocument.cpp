@@ -1,7 +1,10 @@
 #include "reviewdocument.h"
 
+#include "learnername.h"
+
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextBoundaryFinder>
 #include <QUrl>
 
 using namespace Qt::Literals::StringLiterals;
@@ -51,8 +54,8 @@ void ReviewDocument::addHeading(const TestRun &run, const QString &learner)
     };
     m_html += u"<table cellpadding=\"2\">"_s;
     row(tr("Date and time:"), run.gradedAt().toString(u"dd.MM.yyyy HH:mm"_s));
-    if (!learner.isEmpty())
-        row(tr("Name:"), html(learner));
+    if (const QString name = LearnerName::cleaned(learner); !name.isEmpty())
+        row(tr("Name:"), html(name));
     row(tr("Score:"), u"<b>%1</b>"_s.arg(TestRun::scoreText(run.score()).toHtmlEscaped()));
     if (run.settings().showsConsistencyVerdict())
         row(tr("Consistency check:"),
@@ -153,5 +156,28 @@ QString ReviewDocument::fileName(const QString &title, const QDate &date)
     name.replace(u'/', u'-').replace(QChar(0), u'-');
     if (name.startsWith(u'.'))
         name.replace(0, 1, u'_');
-    return u"%1 – %2.pdf"_s.arg(name, date.toString(Qt::ISODate));
+    const QString ending = u" – %1.pdf"_s.arg(date.toString(Qt::ISODate));
+    return shortened(name, MaxFileNameBytes - ending.toUtf8().size()) + ending;
+}
+
+// A file system takes a name of so many bytes of UTF-8 and no more: a title
+// longer than that is cut between two characters as they show, and ends in
+// an ellipsis.
+QString ReviewDocument::shortened(const QString &title, qsizetype bytes)
+{
+    if (title.toUtf8().size() <= bytes)
+        return title;
+    const QString ellipsis = u"…"_s;
+    const qsizetype room = bytes - ellipsis.toUtf8().size();
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, title);
+    qsizetype kept = 0;
+    qsizetype used = 0;
+    for (qsizetype next = characters.toNextBoundary(); next > 0;
+         next = characters.toNextBoundary()) {
+        used += QStringView(title).sliced(kept, next - kept).toUtf8().size();
+        if (used > room)
+            break;
+        kept = next;
+    }
+    return title.first(kept).trimmed() + ellipsis;
 }

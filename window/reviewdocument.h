@@ -38,10 +38,13 @@ public:
     std::optional<QString> writePdf(const QString &path) const;
 
     // "<title> – <yyyy-MM-dd>.pdf", with what cannot stand in a file name
-    // replaced.
+    // replaced, and a title too long for a file name shortened.
     static QString fileName(const QString &title, const QDate &date);
+    // The bytes a file system takes for a name (NAME_MAX).
+    static constexpr qsizetype MaxFileNameBytes = 255;
 
 private:
+    static QString shortened(const QString &title, qsizetype bytes);
     void addHeading(const TestRun &run, const QString &learner);
     void addSlot(const TestRun &run, int s, const PictureBook &pictures);
 
