@@ -15,12 +15,12 @@ CommandLine::CommandLine(const QStringList &arguments)
     m_parser.addOptions({help, version});
     const QCommandLineOption check(
         u"check"_s, tr("Checks TEST without opening it: every error and every warning comes out "
-                       "as “file:line: message”; the exit code is 0 when the test can run, and 1 "
-                       "when it cannot."));
+                       "as “file:line: message”; the exit code is 0 when the whole test can run, "
+                       "3 when it can run with questions left out, and 1 when it cannot."));
     m_parser.addOption(check);
     const QCommandLineOption convert(
         u"convert"_s, tr("Writes TEST as the test folder FOLDER (questions.gift, settings.txt, "
-                         "pictures/), for a text editor to go on with."));
+                         "pictures/), for a text editor to go on with; FOLDER comes last."));
     m_parser.addOption(convert);
     const QCommandLineOption questions(
         u"questions"_s,
@@ -40,8 +40,9 @@ CommandLine::CommandLine(const QStringList &arguments)
     m_parser.addPositionalArgument(tr("TEST"),
                                    tr("A folder with a test (questions.gift, settings.txt, "
                                       "pictures/), the file questions.gift in it, or a file of "
-                                      "questions: GIFT, Moodle XML or Aiken."),
-                                   tr("[TEST]"));
+                                      "questions: GIFT, Moodle XML or Aiken. Several make one "
+                                      "test of all their questions."),
+                                   tr("[TEST...]"));
 
     if (!m_parser.parse(arguments)) {
         m_action = Action::Wrong;
@@ -57,13 +58,12 @@ CommandLine::CommandLine(const QStringList &arguments)
     } else if (m_parser.isSet(questions) && !readDrawCount(m_parser.value(questions))) {
         m_action = Action::Wrong;
     } else if (m_parser.isSet(convert)) {
-        m_action = paths.size() == 2 && !m_parser.isSet(check) ? Action::Convert : Action::Wrong;
+        m_action = paths.size() >= 2 && !m_parser.isSet(check) ? Action::Convert : Action::Wrong;
         if (m_action == Action::Wrong)
             m_errorText = tr("--convert wants a test and the folder to write it to.");
-        m_target = paths.value(1);
-    } else if (paths.size() > 1) {
-        m_action = Action::Wrong;
-        m_errorText = tr("%n tests given; only one is opened.", nullptr, int(paths.size()));
+        m_target = paths.value(paths.size() - 1);
+        m_paths = paths.first(std::max(qsizetype(0), paths.size() - 1));
+        return;
     } else if (m_parser.isSet(results) && m_resultsPath.isEmpty()) {
         m_action = Action::Wrong;
         m_errorText = tr("--results needs the file to append the results to.");
@@ -75,7 +75,7 @@ CommandLine::CommandLine(const QStringList &arguments)
     } else {
         m_action = paths.isEmpty() ? Action::RunBuiltin : Action::Open;
     }
-    m_path = paths.value(0);
+    m_paths = paths;
 }
 
 bool CommandLine::readDrawCount(const QString &value)

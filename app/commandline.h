@@ -7,9 +7,9 @@
 #include <optional>
 
 // What the program is asked to do: run its built-in test, open the test in a
-// folder or a question file, check that test without opening it, write it as a
-// test folder, or print its help or version; and whether to append the
-// learner's result to a results file.
+// folder or a question file (or in several, as one test), check that test
+// without opening it, write it as a test folder, or print its help or
+// version; and whether to append the learner's result to a results file.
 class CommandLine
 {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
@@ -26,8 +26,9 @@ public:
     Action action() const { return m_action; }
     // Whether the action shows the test window, which needs a display.
     bool showsWindow() const { return m_action == Action::RunBuiltin || m_action == Action::Open; }
-    // The test folder or question file to open, check or convert.
-    const QString &path() const { return m_path; }
+    // The test folders or question files to open, check or convert, as one
+    // test.
+    const QStringList &paths() const { return m_paths; }
     // The folder --convert writes.
     const QString &target() const { return m_target; }
     // How many questions a run of a bank draws, when asked with --questions.
@@ -43,7 +44,7 @@ private:
 
     QCommandLineParser m_parser;
     Action m_action = Action::RunBuiltin;
-    QString m_path;
+    QStringList m_paths;
     QString m_target;
     std::optional<int> m_drawCount;
     QString m_resultsPath;

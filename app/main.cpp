@@ -30,8 +30,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(IZPIT_APP_ID));
 
     const CommandLine command(app.arguments());
-    const QByteArray path = nativeArgument(argc, argv, command.path());
+    const QList<QByteArray> paths = nativeArguments(argc, argv, command.paths());
     if (checks)
-        return runCheck(command, path);
-    return runTestWindow(command, path);
+        return runCheck(command, paths);
+    return runTestWindow(command, paths);
 }

@@ -28,9 +28,9 @@ void printDrawCount(const Test &test, std::optional<int> asked)
 }
 
 // izpit --convert: the test as a test folder, written whole or not at all.
-int writeFolder(const CommandLine &command, const QByteArray &path)
+int writeFolder(const CommandLine &command, const QList<QByteArray> &paths)
 {
-    const ContentFolder folder(path);
+    const ContentFolder folder(paths);
     printDiagnostics(folder.diagnostics());
     if (!folder.test())
         return 1;
@@ -76,16 +76,16 @@ void passCriticalOnly(QtMsgType type, const QMessageLogContext &context, const Q
         qtHandler(type, context, message);
 }
 
-// Whether the test can run, said as findings; true when it can.
-bool checkTest(const CommandLine &command, const QByteArray &path)
+// Whether the test can run, said as findings; the exit status of the check.
+int checkTest(const CommandLine &command, const QList<QByteArray> &paths)
 {
-    const ContentFolder folder(path, fitsInTestWindow);
+    const ContentFolder folder(paths, fitsInTestWindow);
     printDiagnostics(folder.diagnostics());
     if (!folder.test())
-        return false;
+        return 1;
     std::printf("%s\n", qPrintable(folder.summary()));
     printDrawCount(*folder.test(), command.drawCount());
-    return true;
+    return folder.leftOutCount() > 0 ? CheckRunsWithQuestionsLeftOut : 0;
 }
 
 // Whether the results file of --check --results can be written, said as a
@@ -110,7 +110,7 @@ int runWithoutDisplay(int argc, char *argv[])
     installTranslations(&app);
     const CommandLine command(app.arguments());
     if (command.action() == CommandLine::Action::Convert)
-        return writeFolder(command, nativeArgument(argc, argv, command.path()));
+        return writeFolder(command, nativeArguments(argc, argv, command.paths()));
     return printAndEnd(command);
 }
 
@@ -121,21 +121,26 @@ void prepareCheck()
     qtHandler = qInstallMessageHandler(passCriticalOnly);
 }
 
-int runCheck(const CommandLine &command, const QByteArray &path)
+int runCheck(const CommandLine &command, const QList<QByteArray> &paths)
 {
-    bool passes = true;
-    if (!command.path().isEmpty())
-        passes = checkTest(command, path);
-    if (!command.resultsPath().isEmpty())
-        passes = checkResultsFile(command.resultsPath()) && passes;
-    return passes ? 0 : 1;
+    int status = paths.isEmpty() ? 0 : checkTest(command, paths);
+    if (!command.resultsPath().isEmpty() && !checkResultsFile(command.resultsPath()))
+        status = 1;
+    return status;
 }
 
-QByteArray nativeArgument(int argc, char *argv[], const QString &path)
+QList<QByteArray> nativeArguments(int argc, char *argv[], const QStringList &paths)
 {
-    for (int i = argc - 1; i > 0; --i) {
-        if (QString::fromLocal8Bit(argv[i]) == path)
-            return argv[i];
+    QList<QByteArray> native;
+    for (const QString &path : paths) {
+        QByteArray argument = QFile::encodeName(path);
+        for (int i = argc - 1; i > 0; --i) {
+            if (QString::fromLocal8Bit(argv[i]) == path) {
+                argument = argv[i];
+                break;
+            }
+        }
+        native.append(argument);
     }
-    return QFile::encodeName(path);
+    return native;
 }

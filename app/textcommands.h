@@ -17,11 +17,17 @@ int runWithoutDisplay(int argc, char *argv[]);
 // the window's own text boxes, and only Qt's critical messages pass.
 void prepareCheck();
 
-// --check: prints every finding on the test `path` and on the results file,
-// and the summary of a test that can run. Returns the exit status: 0 when
-// all can be used.
-int runCheck(const CommandLine &command, const QByteArray &path);
+// The exit status of --check when the test can run, but with questions left
+// out; 0 is all of it, 1 none of it.
+constexpr int CheckRunsWithQuestionsLeftOut = 3;
 
-// The argument that gave `path`, as the system passed it: a folder's name
+// --check: prints every finding on the test of `paths` and on the results
+// file, and the summary of a test that can run. Returns the exit status: 0
+// when all can be used, CheckRunsWithQuestionsLeftOut when the test runs
+// without some of its questions, 1 when the test cannot run or the results
+// file cannot be written.
+int runCheck(const CommandLine &command, const QList<QByteArray> &paths);
+
+// The arguments that gave `paths`, as the system passed them: a folder's name
 // that is not UTF-8 does not survive the way into a QString.
-QByteArray nativeArgument(int argc, char *argv[], const QString &path);
+QList<QByteArray> nativeArguments(int argc, char *argv[], const QStringList &paths);

@@ -65,7 +65,7 @@ void decodeAfterFirstPaint(TestWindow &window, std::optional<ContentFolder> &fol
 
 } // namespace
 
-int runTestWindow(const CommandLine &command, const QByteArray &path)
+int runTestWindow(const CommandLine &command, const QList<QByteArray> &paths)
 {
     // The built-in test starts as it is, with nothing to read or check. A
     // folder's test is shown only once all of it has been read and checked,
@@ -75,10 +75,10 @@ int runTestWindow(const CommandLine &command, const QByteArray &path)
     // the window.
     std::optional<ContentFolder> folder;
     if (command.action() == CommandLine::Action::Open) {
-        folder.emplace(path, ContentFolder::FitsInBox(), ContentFolder::Decoding::WhenAsked);
+        folder.emplace(paths, ContentFolder::FitsInBox(), ContentFolder::Decoding::WhenAsked);
         printDiagnostics(folder->diagnostics());
         if (!folder->test())
-            return refuse(command.path(), *folder);
+            return refuse(command.paths().join(QStringLiteral(", ")), *folder);
     }
 
     // Seeded from the clock, so that every start draws a new arrangement: of
@@ -90,12 +90,14 @@ int runTestWindow(const CommandLine &command, const QByteArray &path)
     TestWindow window(drawRunTest(bank, drawCount(bank, command.drawCount()), random), random,
                       folder ? PictureBook::ofFiles(folder->undecodedPictures()) : PictureBook());
 
-    const QString testFile =
-        folder ? QFileInfo(folder->questionsPath()).absoluteFilePath() : QString();
+    QStringList testFiles;
+    for (const QString &file : folder ? folder->questionsPaths() : QStringList())
+        testFiles.append(QFileInfo(file).absoluteFilePath());
+    const QString testFile = testFiles.join(QStringLiteral(", "));
     if (!command.resultsPath().isEmpty() && !keepResults(window, command.resultsPath(), testFile))
         return 0;
     if (folder)
-        decodeAfterFirstPaint(window, folder, command.path());
+        decodeAfterFirstPaint(window, folder, command.paths().join(QStringLiteral(", ")));
     window.show();
     return QApplication::exec();
 }

@@ -67,7 +67,7 @@ public:
             finish();
         } else if (choice.hasMatch()) {
             readChoice(choice.captured(1)[0], choice.captured(2), number);
-        } else if (m_question.choices.isEmpty() && !m_fault) {
+        } else if (m_question.choices.isEmpty() && m_faults.isEmpty()) {
             m_question.text += u"\r\n"_s + trimmed;
         } else {
             // A text line after the choices starts the next question.
@@ -104,13 +104,12 @@ private:
         m_question = BankQuestion();
         m_question.line = number;
         m_letters.clear();
-        m_fault.reset();
+        m_faults.clear();
     }
 
     void refuse(int number, const QString &message)
     {
-        if (!m_fault)
-            m_fault = Diagnostic{m_path, number, message};
+        m_faults.append(BankQuestion::leftOut(m_path, number, message));
     }
 
     void readChoice(QChar letter, const QString &text, int number)
@@ -121,7 +120,7 @@ private:
                                .arg(letter));
         const QString choice = shown(text);
         if (BankQuestion::looksEmpty(choice))
-            refuse(number, AikenReader::tr("an empty choice"));
+            refuse(number, AikenReader::tr("an empty choice: write its text, or remove its line"));
         m_letters.append(letter);
         m_question.choices.append(choice);
         m_question.choiceLines.append(number);
@@ -156,14 +155,15 @@ private:
     {
         m_open = false;
         m_question.text = shown(m_question.text);
-        if (!m_fault && BankQuestion::looksEmpty(m_question.text))
+        if (m_faults.isEmpty() && BankQuestion::looksEmpty(m_question.text))
             refuse(m_question.line, AikenReader::tr("the question has no text"));
         m_bank.take(m_question.line, m_diagnostics, [this] {
-            if (m_fault)
-                throw *m_fault;
             QList<Diagnostic> warnings;
-            m_question.checkChoices(m_path, m_question.choiceLines.value(0, m_question.line),
-                                    warnings);
+            if (!m_question.choices.isEmpty())
+                m_question.check(m_path, m_question.choiceLines.value(0, m_question.line), m_faults,
+                                 warnings);
+            if (!m_faults.isEmpty())
+                throw BankQuestion::LeftOut{m_faults};
             m_diagnostics.append(warnings);
             return m_question;
         });
@@ -175,7 +175,7 @@ private:
     bool m_open = false;
     BankQuestion m_question;
     QList<QChar> m_letters;
-    std::optional<Diagnostic> m_fault;
+    QList<Diagnostic> m_faults;
 };
 
 } // namespace

@@ -26,6 +26,13 @@ bool isInvisible(char32_t c)
     }
 }
 
+// The feedback of each answer of a list, padded to its length.
+QStringList padded(QStringList feedback, qsizetype size)
+{
+    feedback.resize(size);
+    return feedback;
+}
+
 } // namespace
 
 const char *BankQuestion::pictureFormat() const
@@ -33,62 +40,129 @@ const char *BankQuestion::pictureFormat() const
     return PictureCheck::formatOf(picture);
 }
 
-bool BankQuestion::asksAs(const BankQuestion &other) const
-{
-    // Feedback left empty at the end is no feedback.
-    const auto feedback = [](const BankQuestion &q) {
-        QStringList all = q.choiceFeedback;
-        all.resize(q.choices.size());
-        return all;
-    };
-    return text == other.text && choices == other.choices && correct == other.correct &&
-           feedback(*this) == feedback(other) && explanation == other.explanation &&
-           keepsOrder == other.keepsOrder;
-}
-
 QStringList BankQuestion::explanationRows() const
 {
     QStringList rows = explanation;
-    for (qsizetype c = 0; c < choices.size(); ++c) {
-        const QString feedback = choiceFeedback.value(c);
+    const auto add = [&rows](const QString &answer, const QString &feedback) {
         if (!looksEmpty(feedback))
-            rows.append(tr("Answer “%1”: %2").arg(choices[c], feedback));
+            rows.append(tr("Answer “%1”: %2").arg(answer, feedback));
+    };
+    for (qsizetype c = 0; c < choices.size(); ++c)
+        add(choices[c], choiceFeedback.value(c));
+    for (qsizetype a = 0; a < answerFeedback.size(); ++a) {
+        const QString feedback = answerFeedback[a];
+        const bool any = kind == Question::Kind::ShortAnswer
+                             ? ShortAnswerKey::isCatchAll(shortAnswer.answers.value(a).text)
+                             : numerical.answers.value(a).form == NumericalKey::Answer::Form::Any;
+        if (any && !looksEmpty(feedback))
+            rows.append(tr("Any other answer: %1").arg(feedback));
+        else if (!any)
+            add(kind == Question::Kind::ShortAnswer ? shortAnswer.answers.value(a).text
+                                                    : NumericalKey::shown(numerical.answers[a]),
+                feedback);
     }
     return rows;
 }
 
-void BankQuestion::checkChoices(const QString &path, int line, QList<Diagnostic> &warnings) const
+Question BankQuestion::question(const QString &picturePath) const
 {
-    const int n = int(choices.size());
-    if (n < Test::MinChoices || n > Test::MaxChoices) {
-        throw Diagnostic{path, line,
-                         tr("%n choice(s): a question has %1 to %2 choices", nullptr, n)
-                             .arg(Test::MinChoices)
-                             .arg(Test::MaxChoices)};
+    Question q{text, choices, choices.value(correct), explanationRows(), picturePath, keepsOrder};
+    q.kind = kind;
+    q.rightChoices = rightChoices;
+    q.prompts = prompts;
+    q.pairs = pairs;
+    q.shortAnswer = shortAnswer;
+    q.numerical = numerical;
+    return q;
+}
+
+bool BankQuestion::sameAs(const BankQuestion &o) const
+{
+    return kind == o.kind && text == o.text && choices == o.choices && correct == o.correct &&
+           padded(choiceFeedback, choices.size()) == padded(o.choiceFeedback, o.choices.size()) &&
+           rightChoices == o.rightChoices && prompts == o.prompts && pairs == o.pairs &&
+           shortAnswer == o.shortAnswer && numerical == o.numerical &&
+           padded(answerFeedback, answerLines.size()) ==
+               padded(o.answerFeedback, o.answerLines.size()) &&
+           explanation == o.explanation && keepsOrder == o.keepsOrder;
+}
+
+void BankQuestion::check(const QString &path, int line, QList<Diagnostic> &reasons,
+                         QList<Diagnostic> &warnings) const
+{
+    const auto fault = [&](int at, const QString &message) {
+        reasons.append(leftOut(path, at, message));
+    };
+    const auto warn = [&](int at, const QString &message) {
+        warnings.append(Diagnostic{path, at, message, Diagnostic::Severity::Warning});
+    };
+    // The window has a box for each of up to five choices or prompts.
+    const auto checkCount = [&](qsizetype n, const QString &fewer, const QString &more) {
+        if (n < Test::MinChoices)
+            fault(line, fewer.arg(Test::MinChoices));
+        else if (n > Test::MaxChoices)
+            fault(line, more.arg(n).arg(Test::MaxChoices));
+    };
+    switch (kind) {
+    case Question::Kind::OneChoice:
+    case Question::Kind::SeveralChoices: {
+        checkCount(choices.size(),
+                   tr("fewer than %1 choices: write at least two, one of them right"),
+                   tr("%1 choices, and the window shows at most %2: remove the ones you can "
+                      "spare"));
+        // Choices are compared as they are shown: a wrong choice that looks
+        // like a right one is one the learner cannot tell from it, and if its
+        // text is the same, the program counts it as right.
+        // Of one choice with more than one written right, they all are.
+        QList<int> right = rightChoices;
+        if (kind == Question::Kind::OneChoice && right.isEmpty())
+            right = {correct};
+        QStringList shown;
+        for (const QString &choice : choices)
+            shown.append(shownText(choice));
+        for (qsizetype c = 0; c < shown.size(); ++c) {
+            const qsizetype first = shown.indexOf(shown[c]);
+            if (first == c)
+                continue;
+            if (right.contains(int(c)) != right.contains(int(first))) {
+                fault(choiceLines.value(c, line),
+                      tr("a wrong choice with the text of a right one, on line %1: the learner "
+                         "cannot tell them apart, and the program would count it as right; "
+                         "change or remove one of them")
+                          .arg(choiceLines.value(first, line)));
+            } else {
+                warn(choiceLines.value(c, line),
+                     tr("a choice with the same text as another, on line %1: the learner sees "
+                        "it twice")
+                         .arg(choiceLines.value(first, line)));
+            }
+        }
+        break;
     }
-    // Choices are compared as they are shown: a wrong choice that looks like
-    // the correct one is one the learner cannot tell from it, and if its text
-    // is the same, the program counts it as right.
-    QStringList shown;
-    for (const QString &choice : choices)
-        shown.append(shownText(choice));
-    for (qsizetype c = 0; c < shown.size(); ++c) {
-        if (c == correct)
-            continue;
-        if (shown[c] == shown[correct]) {
-            throw Diagnostic{path, choiceLines[c],
-                             tr("a wrong choice with the text of the correct choice: the "
-                                "learner cannot tell them apart, and the program would count it "
-                                "as right")};
+    case Question::Kind::Matching: {
+        checkCount(prompts.size(),
+                   tr("fewer than %1 pairs: a matching question pairs at least two items"),
+                   tr("%1 pairs, and the window shows at most %2: split the question in two"));
+        for (qsizetype p = 0; p < prompts.size(); ++p) {
+            const qsizetype first = prompts.indexOf(prompts[p]);
+            if (first < p)
+                warn(promptLines.value(p, line),
+                     tr("an item with the same text as another, on line %1: the learner sees it "
+                        "twice")
+                         .arg(promptLines.value(first, line)));
         }
-        const qsizetype first = shown.indexOf(shown[c]);
-        if (first < c) {
-            warnings.append(Diagnostic{path, choiceLines[c],
-                                       tr("a wrong choice with the same text as another, on line "
-                                          "%1: the learner sees it twice")
-                                           .arg(choiceLines[first]),
-                                       Diagnostic::Severity::Warning});
-        }
+        break;
+    }
+    case Question::Kind::ShortAnswer:
+        if (shortAnswer.rightAnswers().isEmpty())
+            fault(line, tr("no answer earns the whole mark: write the right answer with = and "
+                           "no weight, or with %100%"));
+        break;
+    case Question::Kind::Numerical:
+        if (numerical.rightAnswers().isEmpty())
+            fault(line, tr("no number earns the whole mark: write the right number with = and "
+                           "no weight, or with %100%"));
+        break;
     }
 }
 
@@ -110,53 +184,34 @@ bool BankQuestion::looksEmpty(const QString &text)
                        [](uint c) { return QChar::isSpace(c) || QChar::isMark(c); });
 }
 
-Diagnostic BankQuestion::leftOut(const QString &path, int line, Kind kind, const QString &detail)
+Diagnostic BankQuestion::leftOut(const QString &path, int line, const QString &fault)
 {
-    QString name;
-    switch (kind) {
-    case Kind::Matching:
-        name = tr("a matching question");
-        break;
-    case Kind::Numerical:
-        name = tr("a numerical question");
-        break;
-    case Kind::ShortAnswer:
-        name = tr("a short-answer question");
-        break;
-    case Kind::Essay:
-        name = tr("an essay question");
-        break;
-    case Kind::Description:
-        name = tr("a description");
-        break;
-    case Kind::Cloze:
-        name = tr("a cloze question (embedded answers)");
-        break;
-    case Kind::MultipleAnswer:
-        name = tr("a multiple-answer question");
-        break;
-    case Kind::PartlyRight:
-        name = tr("a question with partly right choices");
-        break;
-    case Kind::PictureChoice:
-        name = tr("a question with a picture for a choice");
-        break;
-    }
-    return leftOut(path, line, detail.isEmpty() ? name : name + u' ' + detail);
+    return Diagnostic{path, line, tr("the question is left out: %1").arg(fault),
+                      Diagnostic::Severity::Warning};
 }
 
-Diagnostic BankQuestion::leftOut(const QString &path, int line, const QString &kind)
+Diagnostic BankQuestion::notPlayed(const QString &path, int line, const QString &kind)
 {
     return Diagnostic{path, line,
-                      tr("%1, which izpit cannot play: it is left out, and the test runs "
+                      tr("%1, which izpit cannot grade: it is left out, and the test runs "
                          "with the other questions")
                           .arg(kind),
                       Diagnostic::Severity::Warning};
 }
 
-BankQuestion::Kind BankQuestion::sharedMarkKind(bool anyWholeMark)
+QString BankQuestion::essay()
 {
-    return anyWholeMark ? Kind::PartlyRight : Kind::MultipleAnswer;
+    return tr("an essay question");
+}
+
+QString BankQuestion::description()
+{
+    return tr("a description, with no answer to give");
+}
+
+QString BankQuestion::pictureChoice()
+{
+    return tr("a question with a picture for a choice");
 }
 
 QStringList BankQuestion::trueFalseChoices()
@@ -169,19 +224,23 @@ void Bank::take(int line, QList<Diagnostic> &diagnostics, const std::function<Ba
     try {
         questions.append(read());
     } catch (const BankQuestion::LeftOut &leftOut) {
-        holdPlace(line, leftOut.warning, diagnostics);
-    } catch (const Diagnostic &fault) {
-        holdPlace(line, fault, diagnostics);
+        holdPlace(line, leftOut.reasons, diagnostics);
     }
 }
 
-void Bank::holdPlace(int line, const Diagnostic &why, QList<Diagnostic> &diagnostics)
+void Bank::holdPlace(int line, const QList<Diagnostic> &reasons, QList<Diagnostic> &diagnostics)
 {
     BankQuestion placeHolder;
     placeHolder.line = line;
-    placeHolder.state = why.isError() ? BankQuestion::State::Refused : BankQuestion::State::LeftOut;
+    placeHolder.state = BankQuestion::State::LeftOut;
     questions.append(placeHolder);
-    diagnostics.append(why);
+    diagnostics.append(reasons);
+}
+
+int Bank::leftOutCount() const
+{
+    return int(std::count_if(questions.begin(), questions.end(),
+                             [](const BankQuestion &q) { return !q.isPlayable(); }));
 }
 
 bool Bank::isFull() const

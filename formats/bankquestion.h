@@ -1,6 +1,7 @@
 #pragma once
 
 #include "diagnostic.h"
+#include "question.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -12,7 +13,7 @@
 
 // A question as a question file states it, whatever its format: the texts the
 // learner reads (HTML already turned into text), where each part was written,
-// and what the author wrote for each choice.
+// and what the author wrote for each answer.
 struct BankQuestion
 {
     Q_DECLARE_TR_FUNCTIONS(BankQuestion)
@@ -20,57 +21,60 @@ struct BankQuestion
 public:
     enum class State {
         Playable,
-        Refused, // a fault was reported; the fields below are incomplete
-        LeftOut, // a kind of question that is not played, reported as a warning
+        LeftOut, // told why in warnings; the fields below are incomplete
     };
-    // The kinds of question that question files hold and izpit does not play.
-    enum class Kind {
-        Matching,
-        Numerical,
-        ShortAnswer,
-        Essay,
-        Description,
-        Cloze,
-        MultipleAnswer,
-        PartlyRight, // choices that earn a share of the mark beside a right one
-        PictureChoice,
-    };
-    // Thrown by a reader to leave out the question it reads (see Bank::take).
+    // Thrown by a reader to leave out the question it reads, with every
+    // reason it found (see Bank::take).
     struct LeftOut
     {
-        Diagnostic warning;
+        QList<Diagnostic> reasons;
     };
 
     int line = 0; // where the question starts
     State state = State::Playable;
+    Question::Kind kind = Question::Kind::OneChoice;
     QString text;
-    QStringList choices;        // in the order written
-    QList<int> choiceLines;     // where each choice starts
+    // The choices, or what a matching question's prompts are paired with, in
+    // the order written, and where each starts.
+    QStringList choices;
+    QList<int> choiceLines;
     QStringList choiceFeedback; // what the author says of each choice, empty for nothing
-    int correct = -1;           // index into choices of the correct one
-    QStringList explanation;    // the general feedback, a row per paragraph
-    bool keepsOrder = false;    // the choices are shown in the order written
-    QByteArray picture;         // the picture file the question file holds for it
-    int pictureLine = 0;        // where that picture is written
+    int correct = -1;           // of one choice: the index of the correct one
+    QList<int> rightChoices;    // of several: the indices of the right ones, ascending
+    QStringList prompts;        // of matching: the prompts, each paired with
+    QList<int> pairs;           // the index of its choice
+    QList<int> promptLines;
+    ShortAnswerKey shortAnswer;
+    NumericalKey numerical;
+    // Of a typed answer: where each of the key's answers is written, and
+    // what the author says of it.
+    QList<int> answerLines;
+    QStringList answerFeedback;
+    QStringList explanation; // the general feedback, a row per paragraph
+    bool keepsOrder = false; // the choices are shown in the order written
+    QByteArray picture;      // the picture file the question file holds for it
+    int pictureLine = 0;     // where that picture is written
 
     bool isPlayable() const { return state == State::Playable; }
-    // Whether `other` asks the same: the same texts, choices, feedback,
-    // explanation and order, wherever and however each was written. The
-    // pictures are not compared.
-    bool asksAs(const BankQuestion &other) const;
     // The format of `picture` by its first bytes: "jpeg", "png", or null for
     // neither.
     const char *pictureFormat() const;
 
-    // What the review shows: the general feedback first, then each choice's
-    // own feedback as a row of its own that names the choice.
+    // What the review shows: the general feedback first, then each answer's
+    // own feedback as a row of its own that names the answer.
     QStringList explanationRows() const;
+    // The question as a run plays it, its picture named `picture`.
+    Question question(const QString &picture) const;
+    // Whether two questions are the same to the learner and to the author:
+    // every text, answer, feedback and order alike, wherever and however each
+    // was written. The pictures are not compared.
+    bool sameAs(const BankQuestion &other) const;
 
-    // The checks every format shares, for a question whose choices have been
-    // read: 2 to 5 choices, and no wrong choice the learner cannot tell from
-    // the correct one. A fault is thrown as a Diagnostic; warnings are
-    // appended to `warnings`. `line` is where the choices start.
-    void checkChoices(const QString &path, int line, QList<Diagnostic> &warnings) const;
+    // The checks every format shares, for a question whose answers have
+    // been read: what leaves it out goes to `reasons`, what only tells the
+    // author to `warnings`. `line` is where its answers start.
+    void check(const QString &path, int line, QList<Diagnostic> &reasons,
+               QList<Diagnostic> &warnings) const;
 
     // A text as the learner sees it: its invisible characters dropped, so
     // that texts that look alike compare alike.
@@ -78,14 +82,16 @@ public:
     // Whether a text shows nothing at all: a box holding it looks empty.
     static bool looksEmpty(const QString &text);
 
-    // The warning that leaves out a question of `kind`; `detail` says how the
-    // reader told the kind, after its name ("(an empty answer block)").
-    static Diagnostic leftOut(const QString &path, int line, Kind kind, const QString &detail = {});
-    // The same for a kind by its name.
-    static Diagnostic leftOut(const QString &path, int line, const QString &kind);
-    // The kind of a question whose choices earn shares of the mark: partly
-    // right choices beside one that earns it whole, else several right ones.
-    static Kind sharedMarkKind(bool anyWholeMark);
+    // Why a question is left out: "the question is left out: `fault`", where
+    // the fault says how to mend it.
+    static Diagnostic leftOut(const QString &path, int line, const QString &fault);
+    // Why a question of a kind that no program can grade, or that izpit
+    // cannot show, is left out: `kind` names it in a teacher's words ("an
+    // essay question").
+    static Diagnostic notPlayed(const QString &path, int line, const QString &kind);
+    static QString essay();
+    static QString description();
+    static QString pictureChoice();
 
     // The choices of a true/false question: true, then false.
     static QStringList trueFalseChoices();
@@ -102,15 +108,13 @@ public:
     QList<BankQuestion> questions;
 
     // Adds the question `read` returns. `read` throws a BankQuestion::LeftOut
-    // to leave out a question of a kind that is not played, or a Diagnostic
-    // for a fault that refuses it; the question then only holds its place
-    // (holdPlace).
+    // to leave the question out; it then only holds its place (holdPlace).
     void take(int line, QList<Diagnostic> &diagnostics, const std::function<BankQuestion()> &read);
-    // Holds the place of the question at `line`, left out with the warning
-    // `why` or refused with the error `why`, which goes to `diagnostics`:
-    // every question keeps its number.
-    void holdPlace(int line, const Diagnostic &why, QList<Diagnostic> &diagnostics);
+    // Holds the place of the question at `line`, left out for the `reasons`,
+    // which go to `diagnostics`: every question keeps its number.
+    void holdPlace(int line, const QList<Diagnostic> &reasons, QList<Diagnostic> &diagnostics);
 
+    int leftOutCount() const;
     // Whether the bank holds as many questions as a question file may.
     bool isFull() const;
     // Where the first question past what a question file may hold starts,

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
 
 const QString GiftReader::KeepOrderComment = u"// izpit: keep order"_s;
+const QString GiftReader::CaseMattersComment = u"// izpit: case matters"_s;
 const QString GiftReader::Gap = u"_____"_s;
 
 namespace {
@@ -25,13 +27,15 @@ QRegularExpressionMatch matchIn(const QRegularExpression &pattern, QStringView t
 #endif
 }
 
-// The text of one question: its lines joined by "\n", and the line number of
-// every character, so that a fault can name its line.
+// The text of one question: its lines joined by "\n", the line number of
+// every character, so that a fault can name its line, and the lines of the
+// izpit comments among or just before them.
 struct Block
 {
     QString text;
     QList<int> lineNumbers;
-    bool keepsOrder = false;
+    QList<int> keepOrderLines;
+    QList<int> caseMattersLines;
 
     bool isEmpty() const { return text.isEmpty(); }
     int lineAt(qsizetype i) const
@@ -47,6 +51,26 @@ struct Block
         text += line;
         lineNumbers.insert(lineNumbers.size(), line.size(), number);
     }
+    // The characters from `from` to `to`, with the comments that come after
+    // the line `after`.
+    Block sliced(qsizetype from, qsizetype to, int after) const
+    {
+        Block part;
+        part.text = text.sliced(from, to - from);
+        part.lineNumbers = lineNumbers.sliced(from, to - from);
+        while (part.text.endsWith(u'\n')) {
+            part.text.chop(1);
+            part.lineNumbers.removeLast();
+        }
+        const int last = part.lineAt(part.text.size() - 1);
+        const auto within = [&](QList<int> lines) {
+            lines.removeIf([&](int line) { return line <= after || line > last; });
+            return lines;
+        };
+        part.keepOrderLines = within(keepOrderLines);
+        part.caseMattersLines = within(caseMattersLines);
+        return part;
+    }
 };
 
 qsizetype findUnescaped(QStringView s, QStringView needle, qsizetype from)
@@ -58,6 +82,30 @@ qsizetype findUnescaped(QStringView s, QStringView needle, qsizetype from)
             return i;
     }
     return -1;
+}
+
+// The last unescaped `needle` of `s`.
+qsizetype findLastUnescaped(QStringView s, QStringView needle)
+{
+    qsizetype last = -1;
+    for (qsizetype at = findUnescaped(s, needle, 0); at >= 0;
+         at = findUnescaped(s, needle, at + needle.size()))
+        last = at;
+    return last;
+}
+
+// The parts of `s` between unescaped `separator`s.
+QList<QStringView> splitUnescaped(QStringView s, QChar separator)
+{
+    QList<QStringView> parts;
+    qsizetype start = 0;
+    for (qsizetype at = findUnescaped(s, QStringView(&separator, 1), 0); at >= 0;
+         at = findUnescaped(s, QStringView(&separator, 1), at + 1)) {
+        parts.append(s.sliced(start, at - start));
+        start = at + 1;
+    }
+    parts.append(s.sliced(start));
+    return parts;
 }
 
 qsizetype skipSpace(QStringView s, qsizetype from)
@@ -109,16 +157,95 @@ std::optional<HtmlText::Format> formatNamed(QStringView name)
     return std::nullopt;
 }
 
+// A line that starts with a title, ::Title::, which starts a question.
+bool startsWithTitle(QStringView line)
+{
+    const QStringView trimmed = line.trimmed();
+    return trimmed.startsWith(u"::") && findUnescaped(trimmed, u"::", 2) >= 0;
+}
+
+// The questions of a block written with no blank line between them. A new
+// question starts at a line that starts with a title, and after a question's
+// answer block at the first line after the one it closes on, when another
+// answer block follows. Moodle reads such a block as one question; the
+// author means each.
+QList<qsizetype> questionStarts(const Block &block)
+{
+    QList<qsizetype> starts = {0};
+    const QStringView text = block.text;
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype open = findUnescaped(text, u"{", from);
+        const qsizetype close = open < 0 ? -1 : findUnescaped(text, u"}", open + 1);
+        // A title at the start of a later line, outside the answer block.
+        qsizetype title = -1;
+        for (qsizetype at = text.indexOf(u'\n', from); at >= 0 && title < 0;
+             at = text.indexOf(u'\n', at + 1)) {
+            const bool inBlock = open >= 0 && at > open && (close < 0 || at < close);
+            const qsizetype end = text.indexOf(u'\n', at + 1);
+            const QStringView line = text.sliced(at + 1, (end < 0 ? text.size() : end) - at - 1);
+            if (!inBlock && startsWithTitle(line))
+                title = at + 1;
+        }
+        qsizetype next = -1;
+        if (close >= 0 && findUnescaped(text, u"{", close + 1) >= 0) {
+            const qsizetype lineEnd = text.indexOf(u'\n', close);
+            const qsizetype nextOpen = findUnescaped(text, u"{", close + 1);
+            next = lineEnd >= 0 && lineEnd < nextOpen ? lineEnd + 1 : close + 1;
+        }
+        if (title >= 0 && (next < 0 || title < next))
+            next = title;
+        if (next < 0)
+            return starts;
+        next = skipSpace(text, next);
+        starts.append(next);
+        from = next;
+    }
+}
+
 // A choice as written between its marker and the next one.
 struct WrittenChoice
 {
     qsizetype at = 0; // its = or ~
     QStringView body; // after the marker
-    bool correctMarker = false;
-    std::optional<double> weight; // the %50% written after the marker
+    bool equals = false;
+    std::optional<double> weight; // the %50% written after a ~
     QStringView text;
     QStringView feedback; // after its #
 };
+
+// An answer of a short answer or a number as written after its =.
+struct WrittenAnswer
+{
+    qsizetype at = 0;
+    std::optional<double> weight; // the %50% written first
+    QStringView text;
+    QStringView feedback; // after its #
+};
+
+// Moodle's weight: a percentage between two %, at the start of an answer.
+std::optional<double> readWeight(QStringView &answer)
+{
+    static const QRegularExpression weight(u"^\\s*%(-*\\d{1,2}\\.?\\d*)%"_s);
+    const QRegularExpressionMatch match = matchIn(weight, answer);
+    if (!match.hasMatch())
+        return std::nullopt;
+    answer = answer.sliced(match.capturedLength());
+    QString number = match.captured(1);
+    const bool negative = number.startsWith(u'-');
+    number.remove(u'-');
+    const double value = number.toDouble();
+    return negative ? -value : value;
+}
+
+// An answer's text and what follows its #.
+std::pair<QStringView, QStringView> splitFeedback(QStringView answer)
+{
+    const qsizetype hash = findUnescaped(answer, u"#", 0);
+    if (hash < 0)
+        return {answer, {}};
+    return {answer.first(hash), answer.sliced(hash + 1)};
+}
 
 class QuestionParser
 {
@@ -131,39 +258,39 @@ public:
     BankQuestion parse()
     {
         m_question.line = m_block.lineAt(0);
-        m_question.keepsOrder = m_block.keepsOrder;
+        m_question.keepsOrder = !m_block.keepOrderLines.isEmpty();
         qsizetype pos = skipTitle(skipSpace(m_text, 0));
         pos = readFormat(m_text, skipSpace(m_text, pos), m_format);
 
         const qsizetype open = findUnescaped(m_text, u"{", pos);
-        if (open < 0)
-            leaveOut(pos, BankQuestion::Kind::Description,
-                     GiftReader::tr("without an answer block { ... }"));
+        if (open < 0) {
+            if (findUnescaped(m_text, u"}", pos) >= 0)
+                stop(findUnescaped(m_text, u"}", pos),
+                     GiftReader::tr("a } with no { before it: an answer block is written "
+                                    "{ ... }; write \\} for a brace in a text"));
+            notPlayed(pos, BankQuestion::description());
+        }
         const qsizetype close = findUnescaped(m_text, u"}", open + 1);
         if (close < 0)
-            fail(open, GiftReader::tr("the answer block is not closed with }"));
-        const qsizetype after = skipSpace(m_text, close + 1);
-        if (after < m_text.size() && findUnescaped(m_text, u"{", after) >= 0)
-            fail(after, GiftReader::tr("a second answer block: a blank line must separate two "
-                                       "questions"));
+            stop(open, GiftReader::tr("the answer block is not closed: end it with }"));
 
         // Text after the answer block makes a missing-word question, whose
         // block stands where the gap is.
+        const qsizetype after = skipSpace(m_text, close + 1);
         QString written = m_text.sliced(pos, open - pos).toString();
         if (after < m_text.size())
             written += GiftReader::Gap + m_text.sliced(close + 1).toString();
         m_question.text = readText(written);
         if (BankQuestion::looksEmpty(m_question.text))
-            fail(open, GiftReader::tr("the question has no text"));
+            problem(open, GiftReader::tr("the question has no text: write it before the {"));
         readAnswerBlock(open, close);
         // Moodle exports to GIFT the names of a question's pictures, not the
         // pictures.
         if (written.contains(u"@@PLUGINFILE@@"))
-            m_warnings.append(Diagnostic{m_path, m_question.line,
-                                         GiftReader::tr("the question shows a picture that GIFT "
-                                                        "does not carry: it is shown without it; "
-                                                        "Moodle XML carries the pictures"),
-                                         Diagnostic::Severity::Warning});
+            warn(0, GiftReader::tr("the question shows a picture that GIFT does not carry: it is "
+                                   "shown without it; Moodle XML carries the pictures"));
+        if (!m_problems.isEmpty())
+            throw BankQuestion::LeftOut{m_problems};
         return m_question;
     }
 
@@ -171,25 +298,36 @@ public:
     const QList<Diagnostic> &warnings() const { return m_warnings; }
 
 private:
-    [[noreturn]] void fail(qsizetype at, const QString &message) const
+    int line(qsizetype at) const { return m_block.lineAt(at); }
+
+    // A fault that leaves the question out; reading goes on, to find the
+    // others.
+    void problem(qsizetype at, const QString &message)
     {
-        throw Diagnostic{m_path, m_block.lineAt(at), message};
+        m_problems.append(BankQuestion::leftOut(m_path, line(at), message));
+    }
+    // A fault after which nothing more can be read.
+    [[noreturn]] void stop(qsizetype at, const QString &message)
+    {
+        problem(at, message);
+        throw BankQuestion::LeftOut{m_problems};
+    }
+    [[noreturn]] void notPlayed(qsizetype at, const QString &kind) const
+    {
+        throw BankQuestion::LeftOut{{BankQuestion::notPlayed(m_path, line(at), kind)}};
+    }
+    void warn(qsizetype at, const QString &message)
+    {
+        m_warnings.append(Diagnostic{m_path, line(at), message, Diagnostic::Severity::Warning});
     }
 
-    [[noreturn]] void leaveOut(qsizetype at, BankQuestion::Kind kind,
-                               const QString &detail = {}) const
-    {
-        throw BankQuestion::LeftOut{
-            BankQuestion::leftOut(m_path, m_block.lineAt(at), kind, detail)};
-    }
-
-    qsizetype skipTitle(qsizetype pos) const
+    qsizetype skipTitle(qsizetype pos)
     {
         if (!m_text.sliced(pos).startsWith(u"::"))
             return pos;
         const qsizetype close = findUnescaped(m_text, u"::", pos + 2);
         if (close < 0)
-            fail(pos, GiftReader::tr("the title is not closed with ::"));
+            stop(pos, GiftReader::tr("the title is not closed: end it with ::"));
         return skipSpace(m_text, close + 2);
     }
 
@@ -218,41 +356,48 @@ private:
         return pos + match.capturedLength();
     }
 
+    // The kind is told by what the block holds, in the order Moodle tells it.
     void readAnswerBlock(qsizetype open, qsizetype close)
     {
-        const QStringView inside = m_text.sliced(open + 1, close - open - 1).trimmed();
-        static const QRegularExpression trueFalse(u"^(T|F|TRUE|FALSE)\\s*(#|$)"_s,
-                                                  QRegularExpression::CaseInsensitiveOption);
-        if (inside.isEmpty() || inside.startsWith(u"####"))
-            leaveOut(open, BankQuestion::Kind::Essay, GiftReader::tr("(an empty answer block)"));
-        if (inside.startsWith(u'#'))
-            leaveOut(open, BankQuestion::Kind::Numerical);
-
-        qsizetype choicesEnd = close;
-        const qsizetype feedback = findUnescaped(m_text.first(close), u"####", open + 1);
-        if (feedback >= 0) {
+        qsizetype end = close;
+        const qsizetype feedback = findLastUnescaped(m_text.first(close), u"####");
+        if (feedback > open) {
             m_question.explanation =
                 explanationRows(m_text.sliced(feedback + 4, close - feedback - 4));
-            choicesEnd = feedback;
+            end = feedback;
         }
-        if (matchIn(trueFalse, inside).hasMatch())
-            return readTrueFalse(open, choicesEnd);
-        if (inside.front() != u'=' && inside.front() != u'~')
-            fail(skipSpace(m_text, open + 1),
-                 GiftReader::tr("a choice starts with = (correct) or ~ (wrong)"));
-        readChoices(open, choicesEnd);
-        m_question.checkChoices(m_path, m_block.lineAt(open), m_warnings);
+        const qsizetype start = skipSpace(m_text, open + 1);
+        const QStringView answers = m_text.sliced(start, std::max(start, end) - start).trimmed();
+        if (answers.isEmpty())
+            notPlayed(open, BankQuestion::essay());
+        if (answers.startsWith(u'#'))
+            return readNumbers(start + 1, end);
+        if (findUnescaped(answers, u"~", 0) >= 0)
+            return readChoices(start, end);
+        if (findUnescaped(answers, u"=", 0) >= 0 && answers.contains(u"->"))
+            return readPairs(start, end);
+        if (readTrueFalse(start, end))
+            return;
+        readShortAnswer(start, end);
     }
 
     // {T} or {TRUE}, {F} or {FALSE}: the two choices True and False. The
     // first feedback is for the learner who chose wrong, the second for the
     // one who chose right.
-    void readTrueFalse(qsizetype open, qsizetype end)
+    bool readTrueFalse(qsizetype start, qsizetype end)
     {
-        const QStringView head = m_text.sliced(open + 1, end - open - 1);
+        const QStringView head = m_text.sliced(start, end - start);
         const qsizetype hash = findUnescaped(head, u"#", 0);
-        const bool isTrue =
-            head.first(hash < 0 ? head.size() : hash).trimmed().front().toUpper() == u'T';
+        const QStringView word = head.first(hash < 0 ? head.size() : hash).trimmed();
+        static const QStringList words = {u"T"_s, u"TRUE"_s, u"F"_s, u"FALSE"_s};
+        if (!words.contains(word.toString(), Qt::CaseInsensitive))
+            return false;
+        if (!words.contains(word.toString()))
+            warn(start, GiftReader::tr("{%1} is read as true or false; Moodle reads only {T}, "
+                                       "{TRUE}, {F} and {FALSE} so, and this as a short answer: "
+                                       "write it in capitals")
+                            .arg(word));
+        const bool isTrue = word.front().toUpper() == u'T';
         QStringList feedback;
         if (hash >= 0) {
             const qsizetype second = findUnescaped(head, u"#", hash + 1);
@@ -263,16 +408,20 @@ private:
         }
         m_question.choices = BankQuestion::trueFalseChoices();
         m_question.correct = isTrue ? 0 : 1;
-        m_question.choiceLines = {m_block.lineAt(open), m_block.lineAt(open)};
+        m_question.choiceLines = {line(start), line(start)};
         m_question.choiceFeedback = {QString(), QString()};
         m_question.choiceFeedback[1 - m_question.correct] = feedback.value(0);
         m_question.choiceFeedback[m_question.correct] = feedback.value(1);
+        return true;
     }
 
-    QList<WrittenChoice> splitChoices(qsizetype open, qsizetype end) const
+    // The choices as Moodle splits them: each = or ~ starts one, wherever it
+    // stands. A ~ right before an = adds nothing: ~=desert is the right
+    // choice "desert".
+    QList<WrittenChoice> splitChoices(qsizetype start, qsizetype end) const
     {
         QList<WrittenChoice> written;
-        qsizetype at = skipSpace(m_text, open + 1);
+        qsizetype at = start;
         while (at < end) {
             qsizetype next = at + 1;
             while (next < end && m_text[next] != u'=' && m_text[next] != u'~')
@@ -280,66 +429,106 @@ private:
             next = qMin(next, end);
             WrittenChoice choice;
             choice.at = at;
+            choice.equals = m_text[at] == u'=';
             choice.body = m_text.sliced(at + 1, next - at - 1);
-            choice.correctMarker = m_text[at] == u'=';
-            if (findUnescaped(choice.body, u"->", 0) >= 0)
-                leaveOut(at, BankQuestion::Kind::Matching);
-            readWeight(choice);
-            written.append(choice);
+            const bool nothing = choice.body.trimmed().isEmpty();
+            if (!(nothing && !choice.equals && next < end && m_text[next] == u'=')) {
+                // A weight after = is text, as Moodle reads it.
+                QStringView rest = choice.body;
+                if (!choice.equals)
+                    choice.weight = readWeight(rest);
+                std::tie(choice.text, choice.feedback) = splitFeedback(rest);
+                written.append(choice);
+            }
             at = next;
         }
         return written;
     }
 
-    // %50% after the marker: the share of the marks the choice earns.
-    void readWeight(WrittenChoice &choice) const
-    {
-        static const QRegularExpression weight(u"^\\s*%(-?\\d+(?:\\.\\d*)?)%"_s);
-        QStringView rest = choice.body;
-        if (rest.trimmed().startsWith(u'%')) {
-            const QRegularExpressionMatch match = matchIn(weight, rest);
-            if (!match.hasMatch())
-                fail(choice.at, GiftReader::tr("a weight is written as a percentage between two "
-                                               "%, as in ~%50%"));
-            choice.weight = match.capturedView(1).toDouble();
-            rest = rest.sliced(match.capturedLength());
-        }
-        const qsizetype hash = findUnescaped(rest, u"#", 0);
-        choice.text = hash < 0 ? rest : rest.first(hash);
-        choice.feedback = hash < 0 ? QStringView() : rest.sliced(hash + 1);
-    }
+    static bool earnsAll(const WrittenChoice &c) { return c.equals || c.weight >= 100.0; }
+    static bool earnsPart(const WrittenChoice &c) { return !c.equals && c.weight > 0.0; }
 
-    // A choice earns the whole mark when written = or with %100%; no mark at
-    // 0 or below; a share of it in between, which a question of one right
-    // answer has no use for.
-    static bool isCorrect(const WrittenChoice &c)
+    // One right choice where any is written with =; else every choice of a
+    // weight above 0 is right. Of several right choices one alone is the
+    // question's one right choice: either way exactly it must be chosen.
+    void readChoices(qsizetype start, qsizetype end)
     {
-        return c.weight ? *c.weight >= 100 : c.correctMarker;
-    }
-    static bool isPartial(const WrittenChoice &c)
-    {
-        return c.weight && *c.weight > 0 && *c.weight < 100;
-    }
-
-    void readChoices(qsizetype open, qsizetype end)
-    {
-        const QList<WrittenChoice> written = splitChoices(open, end);
-        const bool anyWrong = std::any_of(written.begin(), written.end(),
-                                          [](const WrittenChoice &c) { return !c.correctMarker; });
-        if (!anyWrong)
-            leaveOut(open, BankQuestion::Kind::ShortAnswer,
-                     GiftReader::tr("(every answer marked =)"));
-        const bool anyCorrect = std::any_of(written.begin(), written.end(), isCorrect);
-        if (std::any_of(written.begin(), written.end(), isPartial)) {
-            const BankQuestion::Kind kind = BankQuestion::sharedMarkKind(anyCorrect);
-            leaveOut(open, kind,
-                     kind == BankQuestion::Kind::PartlyRight ? GiftReader::tr("(~%50%)")
-                                                             : QString());
+        const QList<WrittenChoice> written = splitChoices(start, end);
+        const bool single = std::any_of(written.begin(), written.end(),
+                                        [](const WrittenChoice &c) { return c.equals; });
+        QList<int> whole, part;
+        for (qsizetype c = 0; c < written.size(); ++c) {
+            if (earnsAll(written[c]))
+                whole.append(int(c));
+            else if (earnsPart(written[c]))
+                part.append(int(c));
         }
-        if (!anyCorrect)
-            fail(open, GiftReader::tr("no correct choice: mark the one correct choice with ="));
         for (const WrittenChoice &choice : written)
             readChoice(choice);
+        if (single)
+            readOneRight(written, whole, part, start);
+        else
+            readSeveralRight(written, whole + part, start);
+        m_question.check(m_path, line(start), m_problems, m_warnings);
+    }
+
+    void readOneRight(const QList<WrittenChoice> &written, const QList<int> &whole,
+                      const QList<int> &part, qsizetype start)
+    {
+        m_question.kind = Question::Kind::OneChoice;
+        if (whole.isEmpty())
+            problem(start, GiftReader::tr("no right choice: mark the right one with ="));
+        if (whole.size() > 1) {
+            const WrittenChoice &second = written[whole[1]];
+            problem(second.at, equalsInText(second)
+                                   ? GiftReader::tr("a second right choice: the = in the middle "
+                                                    "of the line starts a new choice; to write "
+                                                    "an equals sign in a text, write \\=")
+                                   : GiftReader::tr("%1 right choices (=), and the question has "
+                                                    "one: write the others with ~, or, to ask "
+                                                    "for all of them, write each as ~%50% with "
+                                                    "weights that add up to 100")
+                                         .arg(whole.size()));
+        }
+        m_question.correct = whole.value(0, -1);
+        if (whole.size() > 1)
+            m_question.rightChoices = whole;
+        for (const int c : part)
+            warn(written[c].at, GiftReader::tr("the choice earns %1% of the mark in Moodle; izpit "
+                                               "counts only right and wrong, and counts it wrong")
+                                    .arg(*written[c].weight));
+    }
+
+    // "=a = b" and "=x=1" are read as two choices, as "=a =b" is; an = on
+    // the line of another choice that does not start a word was most likely
+    // meant as text.
+    bool equalsInText(const WrittenChoice &choice) const
+    {
+        const qsizetype at = choice.at;
+        return at > 0 && line(at - 1) == line(at) &&
+               (!m_text[at - 1].isSpace() || at + 1 == m_text.size() || m_text[at + 1].isSpace());
+    }
+
+    void readSeveralRight(const QList<WrittenChoice> &written, QList<int> right, qsizetype start)
+    {
+        std::sort(right.begin(), right.end());
+        if (right.isEmpty()) {
+            problem(start, GiftReader::tr("no right choice: mark the right one with =, or give "
+                                          "each right one a weight, as in ~%50%"));
+            return;
+        }
+        double sum = 0;
+        for (const int c : right)
+            sum += *written[c].weight;
+        if (std::abs(sum - 100) > 0.5)
+            warn(start, GiftReader::tr("the right choices' weights add up to %1%, not 100%: izpit "
+                                       "counts the question right when exactly these choices are "
+                                       "chosen")
+                            .arg(sum));
+        m_question.kind =
+            right.size() == 1 ? Question::Kind::OneChoice : Question::Kind::SeveralChoices;
+        m_question.correct = right.size() == 1 ? right[0] : -1;
+        m_question.rightChoices = right.size() == 1 ? QList<int>() : right;
     }
 
     void readChoice(const WrittenChoice &choice)
@@ -347,31 +536,161 @@ private:
         const QString text = readText(choice.text);
         if (BankQuestion::looksEmpty(text)) {
             if (choice.text.contains(u"<img", Qt::CaseInsensitive))
-                leaveOut(choice.at, BankQuestion::Kind::PictureChoice);
-            fail(choice.at, GiftReader::tr("an empty choice"));
-        }
-        if (isCorrect(choice)) {
-            // "=a = b" and "=x=1" are read as two choices, as "=a =b" is; an
-            // = on the line of another choice that does not start a word
-            // was most likely meant as text.
-            const qsizetype at = choice.at;
-            const bool inText =
-                !m_question.choiceLines.isEmpty() &&
-                m_question.choiceLines.last() == m_block.lineAt(at) &&
-                (!m_text[at - 1].isSpace() || at + 1 == m_text.size() || m_text[at + 1].isSpace());
-            if (m_question.correct >= 0 && inText)
-                fail(choice.at, GiftReader::tr("a second correct choice: the = in the middle of "
-                                               "the line starts a new choice; to write an equals "
-                                               "sign in a text, write \\="));
-            if (m_question.correct >= 0)
-                fail(choice.at,
-                     GiftReader::tr("a second correct choice (=): a question has exactly one"));
-            m_question.correct = int(m_question.choices.size());
+                notPlayed(choice.at, BankQuestion::pictureChoice());
+            problem(choice.at, GiftReader::tr("an empty choice: write its text, or remove its "
+                                              "%1")
+                                   .arg(m_text[choice.at]));
         }
         m_question.choices.append(text);
-        m_question.choiceLines.append(m_block.lineAt(choice.at));
+        m_question.choiceLines.append(line(choice.at));
         m_question.choiceFeedback.append(choice.feedback.isEmpty() ? QString()
                                                                    : readText(choice.feedback));
+    }
+
+    // =item -> its match; = -> a spare match, paired with no item. The
+    // matches are offered once each, in the order written.
+    void readPairs(qsizetype start, qsizetype end)
+    {
+        m_question.kind = Question::Kind::Matching;
+        QStringList shownChoices;
+        qsizetype at = start;
+        for (const QStringView pair : splitUnescaped(m_text.sliced(start, end - start), u'=')) {
+            const qsizetype pairAt = at;
+            at += pair.size() + 1;
+            if (pair.trimmed().isEmpty() && pairAt == start)
+                continue;
+            const qsizetype arrow = pair.indexOf(u"->");
+            if (arrow < 0) {
+                problem(pairAt, GiftReader::tr("a pair without ->: write each pair as "
+                                               "=item -> its match"));
+                continue;
+            }
+            const QString prompt = readText(pair.first(arrow));
+            const QString match = readText(pair.sliced(arrow + 2));
+            if (BankQuestion::looksEmpty(match)) {
+                problem(pairAt,
+                        GiftReader::tr("nothing after ->: write the item's match after it"));
+                continue;
+            }
+            if (findUnescaped(pair.sliced(arrow + 2), u"#", 0) >= 0)
+                warn(pairAt, GiftReader::tr("a # in a match is text, as Moodle reads it: a pair "
+                                            "has no feedback of its own"));
+            qsizetype choice = shownChoices.indexOf(BankQuestion::shownText(match));
+            if (choice < 0) {
+                choice = m_question.choices.size();
+                m_question.choices.append(match);
+                m_question.choiceLines.append(line(pairAt));
+                shownChoices.append(BankQuestion::shownText(match));
+            }
+            if (BankQuestion::looksEmpty(prompt))
+                continue;
+            m_question.prompts.append(prompt);
+            m_question.promptLines.append(line(pairAt));
+            m_question.pairs.append(int(choice));
+        }
+        m_question.check(m_path, line(start), m_problems, m_warnings);
+    }
+
+    // The answers of a short answer or a number, each after its =, with its
+    // weight and what follows its #; what stands before the first = is one
+    // more answer, as Moodle reads it. `answers` starts at `start`.
+    QList<WrittenAnswer> splitAnswers(qsizetype start, QStringView answers) const
+    {
+        QList<WrittenAnswer> written;
+        qsizetype at = start;
+        for (QStringView answer : splitUnescaped(answers, u'=')) {
+            WrittenAnswer read;
+            read.at = at;
+            at += answer.size() + 1;
+            if (answer.trimmed().isEmpty() && read.at == start)
+                continue;
+            read.weight = readWeight(answer);
+            std::tie(read.text, read.feedback) = splitFeedback(answer);
+            written.append(read);
+        }
+        return written;
+    }
+
+    // =answer =%50%half right =*#any other, tried in the order written.
+    void readShortAnswer(qsizetype start, qsizetype end)
+    {
+        m_question.kind = Question::Kind::ShortAnswer;
+        m_question.shortAnswer.caseMatters = !m_block.caseMattersLines.isEmpty();
+        const QStringView answers = m_text.sliced(start, end - start);
+        const QStringView first = splitUnescaped(answers, u'=').first();
+        if (!first.trimmed().isEmpty())
+            warn(start, GiftReader::tr("the answer “%1” has no = before it: Moodle reads it as a "
+                                       "right answer to type, and so does izpit; write = before it")
+                            .arg(readText(splitFeedback(first).first)));
+        for (const WrittenAnswer &answer : splitAnswers(start, answers)) {
+            const QString text = readText(answer.text);
+            if (BankQuestion::looksEmpty(text))
+                problem(answer.at, GiftReader::tr("an empty answer: write it, or remove its ="));
+            m_question.shortAnswer.answers.append({text, answer.weight.value_or(100)});
+            m_question.answerLines.append(line(answer.at));
+            m_question.answerFeedback.append(readText(answer.feedback));
+        }
+        m_question.check(m_path, line(start), m_problems, m_warnings);
+    }
+
+    // {#3.14:0.01}, {#1..5} or {#=1822:0 =%50%1822:2 ~#feedback for the rest}.
+    void readNumbers(qsizetype start, qsizetype end)
+    {
+        m_question.kind = Question::Kind::Numerical;
+        const QStringView block = m_text.sliced(start, end - start);
+        const qsizetype tilde = findUnescaped(block, u"~", 0);
+        const QStringView answers = tilde < 0 ? block : block.first(tilde);
+        for (const WrittenAnswer &answer : splitAnswers(start, answers)) {
+            NumericalKey::Answer number;
+            readNumber(unescape(answer.text).trimmed(), answer.at, number);
+            number.percent = answer.weight.value_or(100);
+            m_question.numerical.answers.append(number);
+            m_question.answerLines.append(line(answer.at));
+            m_question.answerFeedback.append(readText(answer.feedback));
+        }
+        if (m_question.numerical.answers.isEmpty())
+            problem(start, GiftReader::tr("no number: write the right one after #, as in "
+                                          "{#3.14:0.01}"));
+        if (tilde >= 0) {
+            // What is said of any other number.
+            const QStringView rest = block.sliced(tilde + 1);
+            m_question.numerical.answers.append({NumericalKey::Answer::Form::Any, 0, 0, 0});
+            m_question.answerLines.append(line(start + tilde));
+            m_question.answerFeedback.append(readText(splitFeedback(rest).second));
+        }
+        m_question.check(m_path, line(start), m_problems, m_warnings);
+    }
+
+    void readNumber(const QString &written, qsizetype at, NumericalKey::Answer &number)
+    {
+        if (written == u"*") {
+            number.form = NumericalKey::Answer::Form::Any;
+            return;
+        }
+        const qsizetype range = written.indexOf(u"..");
+        const qsizetype colon = written.indexOf(u':');
+        QString first = written, second = u"0"_s;
+        if (range > 0) {
+            number.form = NumericalKey::Answer::Form::Range;
+            first = written.first(range);
+            second = written.sliced(range + 2);
+        } else if (colon > 0) {
+            first = written.first(colon);
+            second = written.sliced(colon + 1);
+        }
+        const std::optional<double> a = NumericalKey::parse(first);
+        const std::optional<double> b = NumericalKey::parse(second);
+        if (!a || !b || first.trimmed().isEmpty() || second.trimmed().isEmpty()) {
+            problem(at, GiftReader::tr("“%1” is not a number: write it as 3.14, a tolerance as "
+                                       "3.14:0.01, a range as 1..5")
+                            .arg(written));
+            return;
+        }
+        if (written.contains(u','))
+            warn(at, GiftReader::tr("a decimal comma, which Moodle does not read: write 3.14 for "
+                                    "three point one four"));
+        number.first = *a;
+        number.second = *b;
     }
 
     // The general feedback: in HTML a row per paragraph; otherwise every
@@ -400,6 +719,7 @@ private:
     const QStringView m_text;
     HtmlText::Format m_format = HtmlText::Format::Text;
     BankQuestion m_question;
+    QList<Diagnostic> m_problems;
     QList<Diagnostic> m_warnings;
 };
 
@@ -410,7 +730,7 @@ std::optional<int> closingAfterBlankLine(const Block &block, const QStringList &
 {
     if (!lines[n].trimmed().isEmpty() || block.isEmpty())
         return std::nullopt;
-    const qsizetype open = findUnescaped(block.text, u"{", 0);
+    const qsizetype open = findLastUnescaped(block.text, u"{");
     if (open < 0 || findUnescaped(block.text, u"}", open + 1) >= 0)
         return std::nullopt;
     for (int m = n + 1; m < lines.size(); ++m) {
@@ -424,50 +744,89 @@ std::optional<int> closingAfterBlankLine(const Block &block, const QStringList &
     return std::nullopt;
 }
 
+class BankReader
+{
+public:
+    BankReader(const QString &path, QList<Diagnostic> &diagnostics)
+        : m_path(path), m_diagnostics(diagnostics)
+    {
+    }
+
+    Bank read(const QStringList &lines)
+    {
+        for (int n = 0; n < lines.size(); ++n) {
+            if (const std::optional<int> closing = closingAfterBlankLine(m_block, lines, n)) {
+                leaveOutBlock(n + 1, *closing + 1);
+                n = *closing;
+                continue;
+            }
+            const QString trimmed = lines[n].trimmed();
+            if (trimmed == GiftReader::KeepOrderComment)
+                m_block.keepOrderLines.append(n + 1);
+            if (trimmed == GiftReader::CaseMattersComment)
+                m_block.caseMattersLines.append(n + 1);
+            if (trimmed.startsWith(u"$CATEGORY:") && m_bank.questions.isEmpty())
+                m_bank.category = trimmed.sliced(10).trimmed();
+            if (trimmed.startsWith(u"//") || trimmed.startsWith(u"$CATEGORY:"))
+                continue;
+            if (trimmed.isEmpty())
+                endBlock();
+            else
+                m_block.appendLine(lines[n], n + 1);
+        }
+        endBlock();
+        return m_bank;
+    }
+
+private:
+    // A fault ends its question only: questions stand apart, so the next one
+    // is read as if the faulty one were right.
+    void endBlock()
+    {
+        if (m_block.isEmpty())
+            return;
+        const QList<qsizetype> starts = questionStarts(m_block);
+        for (qsizetype q = 0; q < starts.size(); ++q) {
+            const qsizetype end = q + 1 < starts.size() ? starts[q + 1] : m_block.text.size();
+            const int after = q == 0 ? 0 : m_block.lineAt(starts[q] - 1);
+            const Block part = m_block.sliced(starts[q], end, after);
+            if (q > 0)
+                m_diagnostics.append(Diagnostic{
+                    m_path, part.lineAt(0),
+                    GiftReader::tr("no blank line between this question and the one before: izpit "
+                                   "reads them as two, Moodle would read them as one; put a blank "
+                                   "line before this one"),
+                    Diagnostic::Severity::Warning});
+            QuestionParser parser(m_path, part);
+            m_bank.take(part.lineAt(0), m_diagnostics, [&] {
+                BankQuestion question = parser.parse();
+                m_diagnostics.append(parser.warnings());
+                return question;
+            });
+        }
+        m_block = Block();
+    }
+
+    void leaveOutBlock(int blankLine, int closingLine)
+    {
+        const Diagnostic why = BankQuestion::leftOut(
+            m_path, blankLine,
+            GiftReader::tr("a blank line ends a question, and this one stands inside an answer "
+                           "block, which goes on to its } at line %1: remove the blank line")
+                .arg(closingLine));
+        m_bank.holdPlace(m_block.lineAt(0), {why}, m_diagnostics);
+        m_block = Block();
+    }
+
+    const QString &m_path;
+    QList<Diagnostic> &m_diagnostics;
+    Bank m_bank;
+    Block m_block;
+};
+
 } // namespace
 
 Bank GiftReader::read(const QString &path, const QStringList &lines, QList<Diagnostic> &diagnostics)
 {
-    Bank bank;
-    Block block;
-    auto endBlock = [&] {
-        if (block.isEmpty())
-            return;
-        // A fault ends its question only: questions stand apart, so the next
-        // one is read as if the faulty one were right.
-        QuestionParser parser(path, block);
-        bank.take(block.lineAt(0), diagnostics, [&] {
-            BankQuestion question = parser.parse();
-            diagnostics.append(parser.warnings());
-            return question;
-        });
-        block = Block();
-    };
-    for (int n = 0; n < lines.size(); ++n) {
-        if (const std::optional<int> closing = closingAfterBlankLine(block, lines, n)) {
-            bank.holdPlace(block.lineAt(0),
-                           Diagnostic{path, n + 1,
-                                      tr("a blank line ends a question, and this one stands "
-                                         "inside an answer block, which goes on to its } at "
-                                         "line %1: remove the blank line")
-                                          .arg(*closing + 1)},
-                           diagnostics);
-            block = Block();
-            n = *closing;
-            continue;
-        }
-        const QString trimmed = lines[n].trimmed();
-        if (trimmed == KeepOrderComment)
-            block.keepsOrder = true;
-        if (trimmed.startsWith(u"$CATEGORY:") && bank.questions.isEmpty())
-            bank.category = trimmed.sliced(10).trimmed();
-        if (trimmed.startsWith(u"//") || trimmed.startsWith(u"$CATEGORY:"))
-            continue;
-        if (trimmed.isEmpty())
-            endBlock();
-        else
-            block.appendLine(lines[n], n + 1);
-    }
-    endBlock();
-    return bank;
+    return BankReader(path, diagnostics).read(lines);
 }

@@ -34,6 +34,130 @@ QString escapedHtml(const QString &text)
     return escaped(HtmlText::fromText(text).replace(u'%', u"&#37;"_s).replace(u'[', u"&#91;"_s));
 }
 
+// A share of the mark as GIFT writes it before an answer: %50%.
+QString weight(double percent)
+{
+    return u'%' + QString::number(percent, 'g', 7) + u'%';
+}
+
+// The lines of an answer block, each of which starts with a marker, in one
+// of two forms (see block).
+class AnswerLines
+{
+public:
+    AnswerLines(const BankQuestion &q, bool html) : m_q(q), m_write(html ? escapedHtml : escaped) {}
+
+    QString lines() const
+    {
+        switch (m_q.kind) {
+        case Question::Kind::OneChoice:
+        case Question::Kind::SeveralChoices:
+            return choices();
+        case Question::Kind::ShortAnswer:
+            return shortAnswers();
+        case Question::Kind::Numerical:
+            return u'#' + numbers();
+        case Question::Kind::Matching:
+            return pairs();
+        }
+        return {};
+    }
+
+private:
+    QString feedback(const QStringList &feedback, qsizetype i) const
+    {
+        return feedback.value(i).isEmpty() ? QString() : u'#' + m_write(feedback[i]);
+    }
+
+    // One right choice with =; several with their shares of the mark, and
+    // the wrong ones taking it all back.
+    QString choices() const
+    {
+        const bool several = m_q.kind == Question::Kind::SeveralChoices;
+        QString lines;
+        for (qsizetype c = 0; c < m_q.choices.size(); ++c) {
+            if (several)
+                lines += m_q.rightChoices.contains(int(c))
+                             ? u'~' + weight(100.0 / double(m_q.rightChoices.size()))
+                             : u'~' + weight(-100);
+            else
+                lines += c == m_q.correct ? u'=' : u'~';
+            lines += m_write(m_q.choices[c]) + feedback(m_q.choiceFeedback, c) + u'\n';
+        }
+        return lines;
+    }
+
+    QString shortAnswers() const
+    {
+        QString lines;
+        const QList<ShortAnswerKey::Answer> &answers = m_q.shortAnswer.answers;
+        for (qsizetype a = 0; a < answers.size(); ++a) {
+            lines += u'=' + (answers[a].percent == 100 ? QString() : weight(answers[a].percent)) +
+                     m_write(answers[a].text) + feedback(m_q.answerFeedback, a) + u'\n';
+        }
+        return lines;
+    }
+
+    // {#3.14:0.01} alone; otherwise every answer with its share of the mark.
+    QString numbers() const
+    {
+        QString lines;
+        const QList<NumericalKey::Answer> &answers = m_q.numerical.answers;
+        const bool alone = answers.size() == 1 && answers[0].percent == 100 &&
+                           m_q.answerFeedback.value(0).isEmpty();
+        for (qsizetype a = 0; a < answers.size(); ++a) {
+            const NumericalKey::Answer &answer = answers[a];
+            if (!alone)
+                lines += u'=' + (answer.percent == 100 ? QString() : weight(answer.percent));
+            switch (answer.form) {
+            case NumericalKey::Answer::Form::Tolerance:
+                lines += NumericalKey::written(answer.first) + u':' +
+                         NumericalKey::written(answer.second);
+                break;
+            case NumericalKey::Answer::Form::Range:
+                lines += NumericalKey::written(answer.first) + u".."_s +
+                         NumericalKey::written(answer.second);
+                break;
+            case NumericalKey::Answer::Form::Any:
+                lines += u'*';
+                break;
+            }
+            lines += feedback(m_q.answerFeedback, a) + u'\n';
+        }
+        return lines;
+    }
+
+    // The pairs in the order of the items, each match written first where it
+    // stands among the matches, a spare one or one that comes first on a
+    // later item paired with nothing, so that the matches read back in their
+    // order.
+    QString pairs() const
+    {
+        QString lines;
+        QList<bool> written(m_q.choices.size(), false);
+        qsizetype next = 0;
+        const auto spare = [&](qsizetype upTo) {
+            for (; next < upTo; ++next) {
+                if (!written[next])
+                    lines += u"= -> "_s + m_write(m_q.choices[next]) + u'\n';
+                written[next] = true;
+            }
+        };
+        for (qsizetype p = 0; p < m_q.prompts.size(); ++p) {
+            const int choice = m_q.pairs[p];
+            spare(choice);
+            lines +=
+                u'=' + m_write(m_q.prompts[p]) + u" -> "_s + m_write(m_q.choices[choice]) + u'\n';
+            written[choice] = true;
+        }
+        spare(m_q.choices.size());
+        return lines;
+    }
+
+    const BankQuestion &m_q;
+    QString (*m_write)(const QString &);
+};
+
 // A question in one of two forms: plain, with the explanation's rows as
 // lines; or [html], every part on a line that starts with a marker, so that
 // no line reads as a comment, and the rows joined by <br>.
@@ -41,12 +165,7 @@ QString block(const BankQuestion &q, bool html)
 {
     const auto write = html ? escapedHtml : escaped;
     QString block = (html ? u"[html]"_s : QString()) + write(q.text) + u" {\n"_s;
-    for (qsizetype c = 0; c < q.choices.size(); ++c) {
-        block += (c == q.correct ? u'=' : u'~') + write(q.choices[c]);
-        if (!q.choiceFeedback.value(c).isEmpty())
-            block += u'#' + write(q.choiceFeedback[c]);
-        block += u'\n';
-    }
+    block += AnswerLines(q, html).lines();
     if (!q.explanation.isEmpty()) {
         QStringList rows;
         for (const QString &row : q.explanation)
@@ -59,24 +178,31 @@ QString block(const BankQuestion &q, bool html)
     return block + u"}\n"_s;
 }
 
-// Read back as a question file's lines are read: a lone CR ends a line too,
-// and a byte order mark at the start is none of the text.
+// The izpit comments that say what GIFT cannot.
+QString comments(const BankQuestion &q)
+{
+    QString lines;
+    if (q.keepsOrder)
+        lines += GiftReader::KeepOrderComment + u'\n';
+    if (q.kind == Question::Kind::ShortAnswer && q.shortAnswer.caseMatters)
+        lines += GiftReader::CaseMattersComment + u'\n';
+    return lines;
+}
+
 bool readsBackAs(const QString &block, const BankQuestion &q)
 {
     QList<Diagnostic> diagnostics;
-    const Bank read =
-        GiftReader::read(QString(), Utf8Text::decode(block.toUtf8()).lines, diagnostics);
+    const Bank read = GiftReader::read(QString(), block.split(u'\n'), diagnostics);
     return read.questions.size() == 1 && read.questions[0].isPlayable() &&
-           read.questions[0].asksAs(q);
+           read.questions[0].sameAs(q);
 }
 
 } // namespace
 
 QString GiftWriter::question(const BankQuestion &q)
 {
-    const QString keepOrder = q.keepsOrder ? GiftReader::KeepOrderComment + u'\n' : QString();
-    const QString plain = keepOrder + block(q, false);
-    return readsBackAs(plain, q) ? plain : keepOrder + block(q, true);
+    const QString plain = comments(q) + block(q, false);
+    return readsBackAs(plain, q) ? plain : comments(q) + block(q, true);
 }
 
 QByteArray GiftWriter::write(const QList<BankQuestion> &questions)

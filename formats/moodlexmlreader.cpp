@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -36,6 +37,15 @@ struct XmlAnswer
     QString fraction;
     XmlText text;
     XmlText feedback;
+    QString tolerance; // of a number
+};
+
+// A matching question's item and its match.
+struct XmlPair
+{
+    int line = 0;
+    XmlText text;
+    QString match;
 };
 
 // A <question> as written, read whole before it is judged, so that a fault
@@ -47,8 +57,11 @@ struct XmlQuestion
     XmlText text;
     XmlText generalFeedback;
     QList<XmlAnswer> answers;
+    QList<XmlPair> pairs;
     QString single = u"true"_s;
     QString shuffleAnswers = u"true"_s;
+    QString useCase = u"0"_s;
+    bool units = false;
 };
 
 bool isFalse(const QString &flag)
@@ -57,20 +70,49 @@ bool isFalse(const QString &flag)
     return value == u"0" || value == u"false";
 }
 
-// The warning that leaves out a question of a type that is not played.
-Diagnostic leftOut(const QString &path, int line, const QString &type)
+// The types of question that izpit plays.
+bool isPlayed(const QString &type)
 {
-    using Kind = BankQuestion::Kind;
-    static const QHash<QString, Kind> kinds = {
-        {u"match"_s, Kind::Matching},      {u"matching"_s, Kind::Matching},
-        {u"numerical"_s, Kind::Numerical}, {u"shortanswer"_s, Kind::ShortAnswer},
-        {u"essay"_s, Kind::Essay},         {u"description"_s, Kind::Description},
-        {u"cloze"_s, Kind::Cloze},         {u"multianswer"_s, Kind::Cloze},
+    static const QStringList played = {u"multichoice"_s, u"truefalse"_s, u"shortanswer"_s,
+                                       u"numerical"_s,   u"match"_s,     u"matching"_s};
+    return played.contains(type);
+}
+
+// The warning that leaves out a question of a type that is not played, the
+// type named as a teacher knows it in Moodle.
+Diagnostic notPlayed(const QString &path, int line, const QString &type)
+{
+    static const QHash<QString, const char *> kinds = {
+        {u"essay"_s, QT_TRANSLATE_NOOP("MoodleXmlReader", "an essay question")},
+        {u"description"_s,
+         QT_TRANSLATE_NOOP("MoodleXmlReader", "a description, with no answer to give")},
+        {u"multianswer"_s, QT_TRANSLATE_NOOP("MoodleXmlReader", "an embedded answers (cloze) "
+                                                                "question")},
+        {u"cloze"_s, QT_TRANSLATE_NOOP("MoodleXmlReader", "an embedded answers (cloze) question")},
+        {u"ddwtos"_s, QT_TRANSLATE_NOOP("MoodleXmlReader", "a drag and drop into text question")},
+        {u"ddimageortext"_s,
+         QT_TRANSLATE_NOOP("MoodleXmlReader", "a drag and drop onto image question")},
+        {u"ddmarker"_s, QT_TRANSLATE_NOOP("MoodleXmlReader", "a drag and drop markers question")},
+        {u"gapselect"_s, QT_TRANSLATE_NOOP("MoodleXmlReader", "a select missing words question")},
+        {u"calculated"_s, QT_TRANSLATE_NOOP("MoodleXmlReader", "a calculated question")},
+        {u"calculatedsimple"_s,
+         QT_TRANSLATE_NOOP("MoodleXmlReader", "a simple calculated question")},
+        {u"calculatedmulti"_s,
+         QT_TRANSLATE_NOOP("MoodleXmlReader", "a calculated multichoice question")},
+        {u"randomsamatch"_s,
+         QT_TRANSLATE_NOOP("MoodleXmlReader", "a random short-answer matching question")},
+        {u"random"_s, QT_TRANSLATE_NOOP("MoodleXmlReader", "a random question")},
+        {u"ordering"_s, QT_TRANSLATE_NOOP("MoodleXmlReader", "an ordering question")},
+        {u"gapfill"_s, QT_TRANSLATE_NOOP("MoodleXmlReader", "a gapfill question")},
     };
-    if (const auto kind = kinds.constFind(type); kind != kinds.constEnd())
-        return BankQuestion::leftOut(path, line, *kind);
-    return BankQuestion::leftOut(path, line,
-                                 MoodleXmlReader::tr("a question of type \"%1\"").arg(type));
+    const auto kind = kinds.constFind(type);
+    return BankQuestion::notPlayed(
+        path, line,
+        kind != kinds.constEnd()
+            ? MoodleXmlReader::tr(*kind)
+            : MoodleXmlReader::tr("a question of a kind izpit does not know (type “%1” in the "
+                                  "file)")
+                  .arg(type));
 }
 
 class Reader
@@ -143,11 +185,11 @@ private:
         } else if (m_bank.isFull()) {
             m_diagnostics.append(Bank::tooMany(m_path, written.line));
             return false;
-        } else if (written.type == u"multichoice" || written.type == u"truefalse") {
+        } else if (isPlayed(written.type)) {
             readQuestion(written);
         } else {
             m_xml.skipCurrentElement();
-            m_bank.holdPlace(written.line, leftOut(m_path, written.line, written.type),
+            m_bank.holdPlace(written.line, {notPlayed(m_path, written.line, written.type)},
                              m_diagnostics);
         }
         if (m_xml.hasError()) {
@@ -181,6 +223,12 @@ private:
                 written.single = m_xml.readElementText();
             else if (name == u"shuffleanswers")
                 written.shuffleAnswers = m_xml.readElementText();
+            else if (name == u"usecase")
+                written.useCase = m_xml.readElementText();
+            else if (name == u"subquestion")
+                written.pairs.append(readPair());
+            else if (name == u"units")
+                written.units = readUnits();
             else
                 m_xml.skipCurrentElement();
         }
@@ -219,10 +267,40 @@ private:
                 answer.text.text = m_xml.readElementText();
             else if (m_xml.name() == u"feedback")
                 answer.feedback = readText();
+            else if (m_xml.name() == u"tolerance")
+                answer.tolerance = m_xml.readElementText();
             else
                 m_xml.skipCurrentElement();
         }
         return answer;
+    }
+
+    // <subquestion format="html"><text>frog</text><answer><text>amphibian</text></answer>
+    XmlPair readPair()
+    {
+        XmlPair pair;
+        pair.line = line();
+        pair.text.format = m_xml.attributes().value(u"format"_s).toString();
+        while (m_xml.readNextStartElement()) {
+            if (m_xml.name() == u"text")
+                pair.text.text = m_xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            else if (m_xml.name() == u"answer")
+                pair.match = readText().text;
+            else
+                m_xml.skipCurrentElement();
+        }
+        return pair;
+    }
+
+    // Whether <units> names any unit.
+    bool readUnits()
+    {
+        bool any = false;
+        while (m_xml.readNextStartElement()) {
+            any = any || m_xml.name() == u"unit";
+            m_xml.skipCurrentElement();
+        }
+        return any;
     }
 
     void judge(const XmlQuestion &written)
@@ -236,7 +314,7 @@ private:
     }
 
     // Turns a question as written into a question of the bank, or throws
-    // why it cannot be one.
+    // every reason why it cannot be one.
     class QuestionJudge
     {
     public:
@@ -247,36 +325,46 @@ private:
 
         BankQuestion question()
         {
-            BankQuestion question;
-            question.line = m_written.line;
-            if (m_written.type == u"multichoice" && isFalse(m_written.single))
-                leaveOut(BankQuestion::Kind::MultipleAnswer);
-            question.text = shown(m_written.text);
-            if (BankQuestion::looksEmpty(question.text))
-                fail(m_written.line, MoodleXmlReader::tr("the question has no text"));
-            readPicture(question);
-            readAnswers(question);
+            m_question.line = m_written.line;
+            m_question.text = shown(m_written.text);
+            if (BankQuestion::looksEmpty(m_question.text))
+                problem(m_written.line, MoodleXmlReader::tr("the question has no text"));
+            readPicture();
+            const QString &type = m_written.type;
+            if (type == u"shortanswer")
+                readShortAnswer();
+            else if (type == u"numerical")
+                readNumbers();
+            else if (type == u"match" || type == u"matching")
+                readPairs();
+            else
+                readChoices();
             for (const QString &row : shown(m_written.generalFeedback).split(u"\r\n"_s)) {
                 if (!row.trimmed().isEmpty())
-                    question.explanation.append(row.trimmed());
+                    m_question.explanation.append(row.trimmed());
             }
-            question.keepsOrder = isFalse(m_written.shuffleAnswers);
-            question.checkChoices(m_path, m_written.answers.value(0).line, m_warnings);
-            return question;
+            m_question.keepsOrder = isFalse(m_written.shuffleAnswers);
+            const int answersLine = m_written.answers.isEmpty() ? m_written.pairs.value(0).line
+                                                                : m_written.answers[0].line;
+            m_question.check(m_path, answersLine > 0 ? answersLine : m_written.line, m_problems,
+                             m_warnings);
+            if (!m_problems.isEmpty())
+                throw BankQuestion::LeftOut{m_problems};
+            return m_question;
         }
 
     private:
-        [[noreturn]] void fail(int line, const QString &message) const
+        void problem(int line, const QString &message)
         {
-            throw Diagnostic{m_path, line, message};
+            m_problems.append(BankQuestion::leftOut(m_path, line, message));
         }
         void warn(int line, const QString &message) const
         {
             m_warnings.append(Diagnostic{m_path, line, message, Diagnostic::Severity::Warning});
         }
-        [[noreturn]] void leaveOut(BankQuestion::Kind kind) const
+        [[noreturn]] void notPlayed(const QString &kind) const
         {
-            throw BankQuestion::LeftOut{BankQuestion::leftOut(m_path, m_written.line, kind)};
+            throw BankQuestion::LeftOut{{BankQuestion::notPlayed(m_path, m_written.line, kind)}};
         }
 
         // Moodle's formats: html is HTML proper; in the others (Moodle's
@@ -291,7 +379,7 @@ private:
         }
 
         // The first picture of the question's own files that its text shows.
-        void readPicture(BankQuestion &question) const
+        void readPicture()
         {
             static const QRegularExpression shows(u"@@PLUGINFILE@@/([^\"'\\s?#<>]+)"_s);
             QStringList names; // in the order shown
@@ -310,18 +398,19 @@ private:
             }
             for (const XmlFile &file : m_written.text.files) {
                 const QByteArray data = decoded(file);
-                if (!names.isEmpty() && file.name == names.first() && question.picture.isEmpty()) {
-                    question.picture = data;
-                    question.pictureLine = file.line;
+                if (!names.isEmpty() && file.name == names.first() &&
+                    m_question.picture.isEmpty()) {
+                    m_question.picture = data;
+                    m_question.pictureLine = file.line;
                 }
             }
-            if (!question.picture.isEmpty() && !question.pictureFormat()) {
-                warn(question.pictureLine,
+            if (!m_question.picture.isEmpty() && !m_question.pictureFormat()) {
+                warn(m_question.pictureLine,
                      MoodleXmlReader::tr("the picture \"%1\" is neither a JPEG nor a PNG: the "
                                          "question is shown without it")
                          .arg(names.first()));
-                question.picture.clear();
-            } else if (!names.isEmpty() && question.picture.isEmpty()) {
+                m_question.picture.clear();
+            } else if (!names.isEmpty() && m_question.picture.isEmpty()) {
                 warn(m_written.line,
                      MoodleXmlReader::tr("the question shows the picture \"%1\", which the file "
                                          "does not hold: the question is shown without it")
@@ -335,7 +424,7 @@ private:
         }
 
         // The file's data; base64 may be broken over lines.
-        QByteArray decoded(const XmlFile &file) const
+        QByteArray decoded(const XmlFile &file)
         {
             // A character outside Latin-1 becomes "?", which base64 has not.
             QByteArray base64 = file.base64.toLatin1();
@@ -344,62 +433,197 @@ private:
                          base64.end());
             const QByteArray::FromBase64Result result =
                 QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
-            if (!result)
-                fail(file.line,
-                     MoodleXmlReader::tr("the file \"%1\" is not valid base64").arg(file.name));
+            if (!result) {
+                problem(file.line,
+                        MoodleXmlReader::tr("the file \"%1\" is not valid base64").arg(file.name));
+                return {};
+            }
             return *result;
         }
 
-        void readAnswers(BankQuestion &question) const
+        // An answer's share of the mark in percent, or none when it is no
+        // number.
+        std::optional<double> percentOf(const XmlAnswer &answer)
         {
-            bool partial = false;
-            for (const XmlAnswer &answer : m_written.answers) {
-                bool number = false;
-                const double fraction = answer.fraction.toDouble(&number);
-                if (!number)
-                    fail(answer.line, MoodleXmlReader::tr("the fraction \"%1\" is not a number")
-                                          .arg(answer.fraction));
-                partial = partial || (fraction > 0 && fraction < 100);
-                if (fraction >= 100) {
-                    if (question.correct >= 0)
-                        fail(answer.line,
-                             MoodleXmlReader::tr("a second answer with fraction 100: a question "
-                                                 "has exactly one correct answer"));
-                    question.correct = int(question.choices.size());
-                }
-                question.choices.append(choiceText(answer));
-                question.choiceLines.append(answer.line);
-                question.choiceFeedback.append(shown(answer.feedback));
+            bool number = false;
+            const double fraction = answer.fraction.toDouble(&number);
+            if (!number) {
+                problem(answer.line, MoodleXmlReader::tr("the fraction \"%1\" is not a number")
+                                         .arg(answer.fraction));
+                return std::nullopt;
             }
-            if (partial)
-                leaveOut(BankQuestion::sharedMarkKind(question.correct >= 0));
-            if (question.correct < 0)
-                fail(m_written.line, MoodleXmlReader::tr("no correct answer: the correct answer "
-                                                         "has fraction=\"100\""));
+            return fraction;
         }
 
-        QString choiceText(const XmlAnswer &answer) const
+        // One right answer (fraction 100), or with <single>false</single>
+        // every answer of a fraction above 0.
+        void readChoices()
+        {
+            const bool several = m_written.type == u"multichoice" && isFalse(m_written.single);
+            m_question.kind = several ? Question::Kind::SeveralChoices : Question::Kind::OneChoice;
+            QList<int> whole, part;
+            double sum = 0;
+            bool fractionFault = false;
+            for (const XmlAnswer &answer : m_written.answers) {
+                const std::optional<double> read = percentOf(answer);
+                fractionFault = fractionFault || !read;
+                const double percent = read.value_or(0);
+                const int index = int(m_question.choices.size());
+                if (percent >= 100)
+                    whole.append(index);
+                else if (percent > 0)
+                    part.append(index);
+                if (percent > 0)
+                    sum += percent;
+                m_question.choices.append(choiceText(answer));
+                m_question.choiceLines.append(answer.line);
+                m_question.choiceFeedback.append(shown(answer.feedback));
+            }
+            if (several) {
+                QList<int> right = whole + part;
+                std::sort(right.begin(), right.end());
+                if (right.isEmpty() && !fractionFault)
+                    problem(m_written.line, MoodleXmlReader::tr("no right answer: give each right "
+                                                                "answer a fraction above 0"));
+                else if (std::abs(sum - 100) > 0.5)
+                    warn(m_written.line, MoodleXmlReader::tr("the right answers' fractions add up "
+                                                             "to %1, not 100: izpit counts the "
+                                                             "question right when exactly these "
+                                                             "answers are chosen")
+                                             .arg(sum));
+                // One right answer alone is the question's one right answer:
+                // either way exactly it must be chosen.
+                if (right.size() == 1) {
+                    m_question.kind = Question::Kind::OneChoice;
+                    m_question.correct = right[0];
+                } else {
+                    m_question.rightChoices = right;
+                }
+                return;
+            }
+            m_question.correct = whole.value(0, -1);
+            if (whole.size() > 1)
+                m_question.rightChoices = whole;
+            if (whole.isEmpty() && !fractionFault)
+                problem(m_written.line, MoodleXmlReader::tr("no correct answer: the correct "
+                                                            "answer has fraction=\"100\""));
+            if (whole.size() > 1)
+                problem(m_written.answers[whole[1]].line,
+                        MoodleXmlReader::tr("a second answer with fraction 100, and the "
+                                            "question has one correct answer: to ask for all "
+                                            "of them, allow several answers in Moodle and give "
+                                            "each a share of 100"));
+            for (const int c : part)
+                warn(m_written.answers[c].line,
+                     MoodleXmlReader::tr("the answer earns %1% of the mark in Moodle; izpit "
+                                         "counts only right and wrong, and counts it wrong")
+                         .arg(m_written.answers[c].fraction));
+        }
+
+        QString choiceText(const XmlAnswer &answer)
         {
             if (m_written.type == u"truefalse") {
                 const QString value = answer.text.text.trimmed().toLower();
-                if (value != u"true" && value != u"false")
-                    fail(answer.line, MoodleXmlReader::tr("a true/false answer is true or false, "
-                                                          "not \"%1\"")
-                                          .arg(answer.text.text.trimmed()));
+                if (value != u"true" && value != u"false") {
+                    problem(answer.line, MoodleXmlReader::tr("a true/false answer is true or "
+                                                             "false, not \"%1\"")
+                                             .arg(answer.text.text.trimmed()));
+                    return answer.text.text.trimmed();
+                }
                 return BankQuestion::trueFalseChoices().value(value == u"true" ? 0 : 1);
             }
             const QString text = shown(answer.text);
             if (BankQuestion::looksEmpty(text)) {
                 if (answer.text.text.contains(u"<img", Qt::CaseInsensitive))
-                    leaveOut(BankQuestion::Kind::PictureChoice);
-                fail(answer.line, MoodleXmlReader::tr("an empty answer"));
+                    notPlayed(BankQuestion::pictureChoice());
+                problem(answer.line, MoodleXmlReader::tr("an empty answer: write its text, or "
+                                                         "remove it"));
             }
             return text;
+        }
+
+        // The answers in the order written, tried in that order; <usecase>
+        // says whether case matters.
+        void readShortAnswer()
+        {
+            m_question.kind = Question::Kind::ShortAnswer;
+            m_question.shortAnswer.caseMatters = !isFalse(m_written.useCase);
+            for (const XmlAnswer &answer : m_written.answers) {
+                const QString text = shown(answer.text);
+                if (BankQuestion::looksEmpty(text))
+                    problem(answer.line, MoodleXmlReader::tr("an empty answer: write its text, "
+                                                             "or remove it"));
+                m_question.shortAnswer.answers.append({text, percentOf(answer).value_or(0)});
+                m_question.answerLines.append(answer.line);
+                m_question.answerFeedback.append(shown(answer.feedback));
+            }
+        }
+
+        // Each answer a number, give or take its <tolerance>, or * for any.
+        void readNumbers()
+        {
+            m_question.kind = Question::Kind::Numerical;
+            if (m_written.units)
+                warn(m_written.line, MoodleXmlReader::tr("the question has units, which izpit "
+                                                         "does not read: the learner types the "
+                                                         "number alone"));
+            for (const XmlAnswer &answer : m_written.answers) {
+                NumericalKey::Answer number;
+                const QString written = answer.text.text.trimmed();
+                const QString tolerance = answer.tolerance.trimmed();
+                const std::optional<double> value = NumericalKey::parse(written);
+                const std::optional<double> give =
+                    tolerance.isEmpty() ? 0.0 : NumericalKey::parse(tolerance);
+                if (written == u"*") {
+                    number.form = NumericalKey::Answer::Form::Any;
+                } else if (!value || !give) {
+                    problem(answer.line, MoodleXmlReader::tr("“%1” is not a number")
+                                             .arg(value ? tolerance : written));
+                } else {
+                    number.first = *value;
+                    number.second = *give;
+                }
+                number.percent = percentOf(answer).value_or(0);
+                m_question.numerical.answers.append(number);
+                m_question.answerLines.append(answer.line);
+                m_question.answerFeedback.append(shown(answer.feedback));
+            }
+        }
+
+        // Each subquestion an item and its match; one of no text a spare
+        // match. The matches are offered once each, in the order written.
+        void readPairs()
+        {
+            m_question.kind = Question::Kind::Matching;
+            QStringList shownChoices;
+            for (const XmlPair &pair : m_written.pairs) {
+                const QString match = HtmlText::toText(pair.match, HtmlText::Format::Text);
+                if (BankQuestion::looksEmpty(match)) {
+                    problem(pair.line, MoodleXmlReader::tr("an item without its match: write the "
+                                                           "match in its <answer>"));
+                    continue;
+                }
+                qsizetype choice = shownChoices.indexOf(BankQuestion::shownText(match));
+                if (choice < 0) {
+                    choice = m_question.choices.size();
+                    m_question.choices.append(match);
+                    m_question.choiceLines.append(pair.line);
+                    shownChoices.append(BankQuestion::shownText(match));
+                }
+                const QString prompt = shown(pair.text);
+                if (BankQuestion::looksEmpty(prompt))
+                    continue;
+                m_question.prompts.append(prompt);
+                m_question.promptLines.append(pair.line);
+                m_question.pairs.append(int(choice));
+            }
         }
 
         const QString &m_path;
         const XmlQuestion &m_written;
         QList<Diagnostic> &m_warnings;
+        BankQuestion m_question;
+        QList<Diagnostic> m_problems;
     };
 
     const QString &m_path;

@@ -31,20 +31,16 @@ ResultsRecord::ResultsRecord(const TestRun &run, const QString &learner, const Q
 {
     if (run.settings().showsConsistencyVerdict())
         m_verdict = TestRun::consistencyCaption(run.consistency());
-    for (int q = 0; q < run.questionCount(); ++q)
-        m_letters.append(QString());
-    for (int s = 0; s < run.questionCount(); ++s) {
-        const Slot &slot = run.slotAt(s);
-        if (slot.chosenOption)
-            m_letters[slot.question] = QChar(u'A' + *slot.chosenOption);
-    }
+    m_answers.resize(run.questionCount());
+    for (int s = 0; s < run.questionCount(); ++s)
+        m_answers[run.slotAt(s).question] = run.authorsAnswer(s);
 }
 
 QStringList ResultsRecord::headerFields() const
 {
     QStringList fields = {tr("Date and time"), tr("Name"),      tr("Test"),    tr("Test file"),
                           tr("Right"),         tr("Questions"), tr("Percent"), tr("Verdict")};
-    const qsizetype ordinary = m_letters.size() - (m_hasControlQuestion ? 1 : 0);
+    const qsizetype ordinary = m_answers.size() - (m_hasControlQuestion ? 1 : 0);
     for (qsizetype q = 0; q < ordinary; ++q)
         fields.append(tr("Question %1").arg(q + 1));
     if (m_hasControlQuestion)
@@ -65,7 +61,7 @@ QStringList ResultsRecord::fields() const
                           QString::number(m_score.total),
                           QString::number(m_score.percent),
                           m_verdict};
-    fields += m_letters;
+    fields += m_answers;
     return fields;
 }
 

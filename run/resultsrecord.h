@@ -10,9 +10,11 @@
 
 // One graded run as a line of the results file a teacher collects from a
 // class: when, who, which test, the score, the consistency verdict as shown,
-// and the letter chosen for every question. The questions stand in the
-// author's order, the control question last, so that the columns of every
-// learner of a test line up whatever order each one was shown.
+// and the answer to every question in the author's terms (TestRun::
+// authorsAnswer: the letter of a choice in the author's order, a typed text,
+// a number, pairs). The questions stand in the author's order, the control
+// question last, so that the columns of every learner of a test line up
+// whatever order each one was shown.
 //
 // The lines are CSV as RFC 4180 has it: UTF-8, fields separated by commas and
 // quoted only when they hold a comma, a quote or a line break, records ended
@@ -41,6 +43,6 @@ private:
     QString m_testFile;
     TestRun::Score m_score;
     QString m_verdict;
-    QStringList m_letters; // per question, in the author's order
+    QStringList m_answers; // per question, in the author's order
     bool m_hasControlQuestion = false;
 };

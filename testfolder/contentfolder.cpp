@@ -44,10 +44,15 @@ ContentFolder::ContentFolder(const QString &path, const FitsInBox &fitsInBox, De
 }
 
 ContentFolder::ContentFolder(const QByteArray &path, const FitsInBox &fitsInBox, Decoding decoding)
+    : ContentFolder(QList<QByteArray>{path}, fitsInBox, decoding)
+{
+}
+
+ContentFolder::ContentFolder(const QList<QByteArray> &paths, const FitsInBox &fitsInBox,
+                             Decoding decoding)
     : m_decoding(decoding)
 {
-    if (const std::optional<Source> source = open(path))
-        read(*source, fitsInBox);
+    read(paths, fitsInBox);
 }
 
 // The folder `path` names; or, for a file, the folder it stands in, from
@@ -61,9 +66,8 @@ std::optional<ContentFolder::Source> ContentFolder::open(const QByteArray &path)
     const QString cleanPath = QDir::cleanPath(QFile::decodeName(path));
     InputFolder folder = InputFolder::open(path);
     if (folder.isOpen()) {
-        m_folder = cleanPath;
-        m_questionsPath = cleanPath + u'/' + FolderLayout::QuestionsFile;
-        return Source{std::move(folder), QFile::encodeName(FolderLayout::QuestionsFile), true};
+        return Source{std::move(folder), QFile::encodeName(FolderLayout::QuestionsFile),
+                      cleanPath + u'/' + FolderLayout::QuestionsFile, cleanPath, true};
     }
     ReadFault fault = *folder.fault();
     const QByteArray name = path.sliced(path.lastIndexOf('/') + 1);
@@ -71,11 +75,9 @@ std::optional<ContentFolder::Source> ContentFolder::open(const QByteArray &path)
         const QByteArray parentPath = path.first(path.size() - name.size());
         InputFolder parent = InputFolder::open(parentPath.isEmpty() ? "."_ba : parentPath);
         if (parent.isOpen()) {
-            m_questionsPath = cleanPath;
             const bool isTestFolder = QFile::decodeName(name) == FolderLayout::QuestionsFile;
-            if (isTestFolder)
-                m_folder = QFileInfo(cleanPath).path();
-            return Source{std::move(parent), name, isTestFolder};
+            return Source{std::move(parent), name, cleanPath,
+                          isTestFolder ? QFileInfo(cleanPath).path() : QString(), isTestFolder};
         }
         fault = *parent.fault();
     }
@@ -100,67 +102,123 @@ bool ContentFolder::hasErrors() const
                        [](const Diagnostic &d) { return d.isError(); });
 }
 
-// A question file by itself has no pictures folder: only the settings beside
-// it are read.
-void ContentFolder::read(const Source &source, const FitsInBox &fitsInBox)
+// Each source is read whole, its pictures with it, before the next; a
+// question file by itself has no pictures folder, and only the settings
+// beside the first source are read.
+void ContentFolder::read(const QList<QByteArray> &paths, const FitsInBox &fitsInBox)
 {
-    const QString settingsPath =
-        QFileInfo(m_questionsPath).path() + u'/' + FolderLayout::SettingsFile;
-    const InputFolder::File settingsFile =
-        source.folder.read(QFile::encodeName(FolderLayout::SettingsFile), MaxSettingsBytes);
-    const bool ownSettings =
-        !settingsFile.fault || settingsFile.fault->kind != ReadFault::Kind::Missing;
     std::optional<Settings> settings;
-    if (ownSettings)
-        settings = readSettings(settingsPath, settingsFile);
-    const std::optional<Bank> bank = readQuestions(source.folder, source.questionsName);
-    if (bank && !ownSettings) {
-        // The folder's own name, also when it was given as ".".
-        const QString name = source.isTestFolder
-                                 ? QFileInfo(QFileInfo(m_folder).absoluteFilePath()).fileName()
-                                 : QFileInfo(m_questionsPath).completeBaseName();
-        settings = defaultSettings(titleOf(bank->category, name));
+    QString settingsPath;
+    bool anyBank = false;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const std::optional<Source> source = open(paths[i]);
+        if (!source)
+            continue;
+        m_questionsPath = source->questionsPath;
+        m_questionsPaths.append(source->questionsPath);
+        if (i == 0) {
+            m_folder = source->folderPath;
+            settingsPath = QFileInfo(m_questionsPath).path() + u'/' + FolderLayout::SettingsFile;
+        }
+        bool ownSettings = false;
+        if (i == 0)
+            settings = readSettingsOf(*source, ownSettings);
+        else
+            warnOfOtherSettings(*source);
+        const std::optional<Bank> bank = readQuestions(*source);
+        if (i == 0 && bank && !ownSettings)
+            settings = defaultSettings(titleOf(bank->category, nameOf(*source)));
+        m_pictureOf.clear();
+        if (source->isTestFolder)
+            readPictures(*source, bank ? bank->questions.size() : -1);
+        if (bank) {
+            anyBank = true;
+            readEmbeddedPictures(*source, bank->questions);
+            takeQuestions(*source, *bank);
+        }
     }
-    if (bank)
-        checkTextLengths(bank->questions);
+    checkTextLengths();
     // Without the settings the control question, and so the count, is unknown.
-    if (bank && settings) {
-        checkQuestionCount(*bank, settings->appendsControlQuestion());
-        checkPhraseGaps(bank->questions, *settings);
+    if (anyBank && settings) {
+        checkQuestionCount(settings->appendsControlQuestion());
+        checkPhraseGaps(*settings);
     }
-    if (source.isTestFolder)
-        readPictures(source.folder, bank ? bank->questions.size() : -1);
-    if (bank)
-        readEmbeddedPictures(bank->questions);
-    if (hasErrors())
+    if (hasErrors() || !anyBank || !settings)
         return;
     // Measuring every text takes long, and only a test that runs shows them.
     // The advice on the review is for a teacher's test: the built-in test
     // keeps its settings as they have always stood.
     if (fitsInBox) {
-        checkFits(bank->questions, fitsInBox);
+        checkFits(fitsInBox);
         checkReview(settingsPath, *settings);
     }
-    makeTest(*bank, *settings);
+    makeTest(*settings);
 }
 
-void ContentFolder::makeTest(const Bank &bank, const Settings &settings)
+// The settings.txt beside the first source, when there is one.
+std::optional<Settings> ContentFolder::readSettingsOf(const Source &source, bool &own)
+{
+    const QString path = QFileInfo(source.questionsPath).path() + u'/' + FolderLayout::SettingsFile;
+    const InputFolder::File file =
+        source.folder.read(QFile::encodeName(FolderLayout::SettingsFile), MaxSettingsBytes);
+    own = !file.fault || file.fault->kind != ReadFault::Kind::Missing;
+    if (!own)
+        return std::nullopt;
+    return readSettings(path, file);
+}
+
+// A test of several sources has the settings of the first: the author is
+// told of another's settings.txt, which is not read.
+void ContentFolder::warnOfOtherSettings(const Source &source)
+{
+    const QString folder = QFileInfo(source.questionsPath).absolutePath();
+    const QList<InputFolder::Entry> entries = source.folder.list().entries;
+    const bool settings = std::any_of(entries.begin(), entries.end(), [](const auto &entry) {
+        return entry.name == QFile::encodeName(FolderLayout::SettingsFile);
+    });
+    if (!settings || folder == QFileInfo(m_questionsPaths.first()).absolutePath())
+        return;
+    warning(QFileInfo(source.questionsPath).path() + u'/' + FolderLayout::SettingsFile, 0,
+            tr("not read: a test of several files has the settings of the first, %1")
+                .arg(m_questionsPaths.first()));
+}
+
+// The name a test without settings is titled by, when its questions name no
+// category: the folder's own, also when it was given as ".", or the file's.
+QString ContentFolder::nameOf(const Source &source)
+{
+    return source.isTestFolder
+               ? QFileInfo(QFileInfo(source.folderPath).absoluteFilePath()).fileName()
+               : QFileInfo(source.questionsPath).completeBaseName();
+}
+
+// The questions of a source, each with the name of its picture: a folder's
+// picture file, or the one a question file holds.
+void ContentFolder::takeQuestions(const Source &source, const Bank &bank)
+{
+    for (qsizetype q = 0; q < bank.questions.size(); ++q) {
+        ReadQuestion read{bank.questions[q], source.questionsPath, m_pictureOf.value(int(q + 1))};
+        if (!read.picture.isEmpty())
+            read.written.picture = m_pictureFiles.value(read.picture);
+        else if (!read.written.picture.isEmpty())
+            read.picture = embeddedPictureName(source.questionsPath, read.written.pictureLine);
+        m_read.append(read);
+    }
+    QList<int> numbers = m_pictureOf.keys();
+    std::sort(numbers.begin(), numbers.end());
+    for (const int number : numbers)
+        m_pictureFileList.append(m_pictureOf[number]);
+}
+
+void ContentFolder::makeTest(const Settings &settings)
 {
     Test test;
     test.settings = settings;
-    for (qsizetype q = 0; q < bank.questions.size(); ++q) {
-        BankQuestion written = bank.questions[q];
-        if (!written.isPlayable())
+    for (const ReadQuestion &read : m_read) {
+        if (!read.written.isPlayable())
             continue;
-        QString picture = m_pictureOf.value(int(q + 1));
-        if (!picture.isEmpty())
-            written.picture = m_pictureFiles.value(picture);
-        else if (!written.picture.isEmpty())
-            picture = embeddedPictureName(m_questionsPath, written.pictureLine);
-        test.questions.append(Question{written.text, written.choices,
-                                       written.choices[written.correct], written.explanationRows(),
-                                       picture, written.keepsOrder});
-        m_written.append(written);
+        test.questions.append(read.written.question(read.picture));
+        m_written.append(read.written);
     }
     m_test = test;
 }
@@ -169,19 +227,18 @@ QString ContentFolder::summary() const
 {
     if (!m_test)
         return {};
-    return tr("%1: %2, %3; the test can run")
-        .arg(m_questionsPath, tr("%n question(s)", nullptr, int(m_test->questions.size())),
-             tr("%n picture(s)", nullptr, int(m_pictures.size())));
+    const QString questions = tr("%n question(s)", nullptr, int(m_test->questions.size()));
+    const QString pictures = tr("%n picture(s)", nullptr, int(m_pictures.size()));
+    const QString runs =
+        tr("%1: %2, %3; the test can run").arg(questionsPath(), questions, pictures);
+    if (m_leftOut == 0)
+        return runs;
+    return tr("%1; questions left out: %2").arg(runs, QString::number(m_leftOut));
 }
 
 QStringList ContentFolder::pictureFiles() const
 {
-    QList<int> numbers = m_pictureOf.keys();
-    std::sort(numbers.begin(), numbers.end());
-    QStringList files;
-    for (const int number : numbers)
-        files.append(m_pictureOf[number]);
-    return files;
+    return m_pictureFileList;
 }
 
 void ContentFolder::error(const QString &file, int line, const QString &message)
@@ -219,13 +276,16 @@ std::optional<QStringList> ContentFolder::decodeLines(const QString &path, const
 }
 
 // The questions of a question file, read by the reader of its format.
-std::optional<Bank> ContentFolder::readQuestions(const InputFolder &folder, const QByteArray &name)
+std::optional<Bank> ContentFolder::readQuestions(const Source &source)
 {
-    const std::optional<QByteArray> data =
-        readBytes(folder, name, m_questionsPath, QuestionFile::MaxXmlBytes);
+    const std::optional<QByteArray> data = readBytes(
+        source.folder, source.questionsName, source.questionsPath, QuestionFile::MaxXmlBytes);
     if (!data)
         return std::nullopt;
-    return QuestionFile::read(m_questionsPath, *data, m_diagnostics);
+    std::optional<Bank> bank = QuestionFile::read(source.questionsPath, *data, m_diagnostics);
+    if (bank)
+        m_leftOut += bank->leftOutCount();
+    return bank;
 }
 
 // The rows stand verbatim: a blank after the last digit turns a switch off.
@@ -296,16 +356,19 @@ void ContentFolder::checkReview(const QString &path, const Settings &settings)
     }
 }
 
-void ContentFolder::checkPhraseGaps(const QList<BankQuestion> &questions, const Settings &settings)
+// The phrase line puts the answer in the gap; a matching question has no
+// one answer to put there.
+void ContentFolder::checkPhraseGaps(const Settings &settings)
 {
     if (!settings.phraseMode())
         return;
-    for (const BankQuestion &question : questions) {
-        if (!question.isPlayable())
+    for (const ReadQuestion &read : m_read) {
+        const BankQuestion &question = read.written;
+        if (!question.isPlayable() || question.kind == Question::Kind::Matching)
             continue;
         const qsizetype gap = question.text.indexOf(u'_');
         if (gap < 0) {
-            warning(m_questionsPath, question.line,
+            warning(read.file, question.line,
                     tr("phrase mode is on, but the question has no gap _ for the answer: the "
                        "phrase line puts the chosen answer after the whole question"));
             continue;
@@ -316,7 +379,7 @@ void ContentFolder::checkPhraseGaps(const QList<BankQuestion> &questions, const 
         while (after < question.text.size() && question.text[after] == u'_')
             ++after;
         if (after < question.text.size() && !question.text[after].isSpace()) {
-            warning(m_questionsPath, question.line,
+            warning(read.file, question.line,
                     tr("phrase mode is on, and the phrase line never shows “%1” right after the "
                        "gap _: leave a blank after the gap")
                         .arg(question.text[after]));
@@ -326,21 +389,24 @@ void ContentFolder::checkPhraseGaps(const QList<BankQuestion> &questions, const 
 
 // A text longer than any box could show is refused before it is measured or
 // laid out: a word of a million letters took the window a minute.
-void ContentFolder::checkTextLengths(const QList<BankQuestion> &questions)
+void ContentFolder::checkTextLengths()
 {
-    for (const BankQuestion &question : questions) {
+    for (const ReadQuestion &read : m_read) {
+        const BankQuestion &question = read.written;
         QList<std::pair<int, QString>> texts = {{question.line, question.text}};
         for (qsizetype c = 0; c < question.choices.size(); ++c) {
             texts.append({question.choiceLines.value(c, question.line), question.choices[c]});
             texts.append(
                 {question.choiceLines.value(c, question.line), question.choiceFeedback.value(c)});
         }
+        for (const QString &prompt : question.prompts)
+            texts.append({question.line, prompt});
         for (const QString &row : question.explanation)
             texts.append({question.line, row});
         for (const auto &[line, text] : texts) {
             if (text.size() <= Test::MaxTextLength)
                 continue;
-            error(m_questionsPath, line,
+            error(read.file, line,
                   tr("a text of %1 characters: a text of a question shows at most %2")
                       .arg(QString::number(text.size()), QString::number(Test::MaxTextLength)));
             break;
@@ -348,23 +414,31 @@ void ContentFolder::checkTextLengths(const QList<BankQuestion> &questions)
     }
 }
 
-// Whether the texts show whole in the window's boxes.
-void ContentFolder::checkFits(const QList<BankQuestion> &questions, const FitsInBox &fitsInBox)
+// Whether the texts show whole in the window's boxes: the question, and the
+// choices or a matching question's items in the answer boxes.
+void ContentFolder::checkFits(const FitsInBox &fitsInBox)
 {
-    for (const BankQuestion &question : questions) {
+    for (const ReadQuestion &read : m_read) {
+        const BankQuestion &question = read.written;
         if (!question.isPlayable())
             continue;
         if (!fitsInBox(question.text, Box::Question)) {
-            warning(m_questionsPath, question.line,
+            warning(read.file, question.line,
                     tr("the question text does not fit the question box: the learner has to "
                        "scroll it or read a word broken across two lines"));
         }
-        // Five choices stand side by side in narrower boxes.
-        const bool five = question.choices.size() == Test::MaxChoices;
-        for (qsizetype c = 0; c < question.choices.size(); ++c) {
-            if (fitsInBox(question.choices[c], five ? Box::AnswerOfFive : Box::Answer))
+        const bool matching = question.kind == Question::Kind::Matching;
+        const QStringList &boxes = matching ? question.prompts : question.choices;
+        if (question.kind == Question::Kind::ShortAnswer ||
+            question.kind == Question::Kind::Numerical)
+            continue;
+        // Five stand side by side in narrower boxes.
+        const bool five = boxes.size() == Test::MaxChoices;
+        for (qsizetype c = 0; c < boxes.size(); ++c) {
+            if (fitsInBox(boxes[c], five ? Box::AnswerOfFive : Box::Answer))
                 continue;
-            warning(m_questionsPath, question.choiceLines[c],
+            const int line = matching ? question.promptLines[c] : question.choiceLines[c];
+            warning(read.file, line,
                     five ? tr("the choice does not fit its answer box, one of five side by side: "
                               "the learner has to scroll it or read a word broken across two "
                               "lines")
@@ -376,37 +450,40 @@ void ContentFolder::checkFits(const QList<BankQuestion> &questions, const FitsIn
 
 // A run needs a few questions; more than a run holds make a bank, from
 // which each run draws its own.
-void ContentFolder::checkQuestionCount(const Bank &bank, bool control)
+void ContentFolder::checkQuestionCount(bool control)
 {
-    const QList<BankQuestion> &questions = bank.questions;
-    const int playable = int(std::count_if(questions.begin(), questions.end(),
-                                           [](const BankQuestion &q) { return q.isPlayable(); }));
+    const int playable = int(std::count_if(m_read.begin(), m_read.end(), [](const ReadQuestion &r) {
+        return r.written.isPlayable();
+    }));
     const int runQuestions = playable + (control ? 1 : 0);
-    // Two questions without a blank line between them read as one refused
-    // question: with one refused, there may be more questions than counted.
-    const bool counted =
-        std::none_of(questions.begin(), questions.end(),
-                     [](const BankQuestion &q) { return q.state == BankQuestion::State::Refused; });
-    if (runQuestions < Test::MinQuestions && counted) {
-        const int line = questions.isEmpty() ? 1 : questions.last().line;
-        error(m_questionsPath, line,
-              control ? tr("a run of this test has %n question(s), the control question "
+    if (runQuestions < Test::MinQuestions) {
+        const QString file = m_read.isEmpty() ? m_questionsPath : m_read.last().file;
+        const int line = m_read.isEmpty() ? 1 : m_read.last().written.line;
+        const QString leftOut =
+            m_leftOut > 0 ? tr(" (%n left out)", nullptr, m_leftOut) : QString();
+        error(file, line,
+              control ? tr("a run of this test has %n question(s)%2, the control question "
                            "included; it needs at least %1",
                            nullptr, runQuestions)
                             .arg(Test::MinQuestions)
-                      : tr("a run of this test has %n question(s); it needs at least %1", nullptr,
+                            .arg(leftOut)
+                      : tr("a run of this test has %n question(s)%2; it needs at least %1", nullptr,
                            runQuestions)
-                            .arg(Test::MinQuestions));
-    } else if (const std::optional<int> line = bank.lineTooMany()) {
-        m_diagnostics.append(Bank::tooMany(m_questionsPath, *line));
+                            .arg(Test::MinQuestions)
+                            .arg(leftOut));
+    } else if (m_read.size() > Test::MaxBankQuestions) {
+        const ReadQuestion &first = m_read[Test::MaxBankQuestions];
+        m_diagnostics.append(Bank::tooMany(first.file, first.written.line));
     }
 }
 
 // The picture of every question that has one. questionCount is -1 when the
 // questions could not be read.
-void ContentFolder::readPictures(const InputFolder &folder, qsizetype questionCount)
+void ContentFolder::readPictures(const Source &source, qsizetype questionCount)
 {
-    const QString path = m_folder + u'/' + FolderLayout::PicturesFolder;
+    const InputFolder &folder = source.folder;
+    m_sourceFolder = source.folderPath;
+    const QString path = m_sourceFolder + u'/' + FolderLayout::PicturesFolder;
     const InputFolder pictures = folder.folder(QFile::encodeName(FolderLayout::PicturesFolder));
     if (const std::optional<ReadFault> &fault = pictures.fault()) {
         if (fault->kind == ReadFault::Kind::NotAFolder)
@@ -437,7 +514,7 @@ void ContentFolder::warnOfStrayPictures(const InputFolder &folder)
                                "goes in a folder named pictures beside %1")
                                 .arg(QFileInfo(m_questionsPath).fileName());
     for (const InputFolder::Entry &entry : folder.list().entries) {
-        const QString path = m_folder + u'/' + QFile::decodeName(entry.name);
+        const QString path = m_sourceFolder + u'/' + QFile::decodeName(entry.name);
         if (isPicture(entry)) {
             warning(path, 0, message);
         } else if (entry.isFolder) {
@@ -455,7 +532,7 @@ void ContentFolder::takePicture(const InputFolder &pictures, const InputFolder::
                                 qsizetype questionCount)
 {
     const QString path =
-        m_folder + u'/' + FolderLayout::PicturesFolder + u'/' + QFile::decodeName(entry.name);
+        m_sourceFolder + u'/' + FolderLayout::PicturesFolder + u'/' + QFile::decodeName(entry.name);
     if (entry.isFolder) {
         warning(path, 0,
                 tr("a folder among the pictures: it is not read; a question's picture "
@@ -521,7 +598,7 @@ void ContentFolder::readPicture(const InputFolder &pictures, const QByteArray &n
 // A file of questions could hold thousands of pictures: together they hold no
 // more pixels than a test folder's 29 could, by their headers, before any is
 // decoded.
-void ContentFolder::readEmbeddedPictures(const QList<BankQuestion> &questions)
+void ContentFolder::readEmbeddedPictures(const Source &source, const QList<BankQuestion> &questions)
 {
     constexpr qint64 MaxPixels =
         qint64(Test::MaxQuestions) * PictureLimits::MaxSide * PictureLimits::MaxSide;
@@ -531,7 +608,7 @@ void ContentFolder::readEmbeddedPictures(const QList<BankQuestion> &questions)
             continue;
         const int line = question.pictureLine;
         if (question.picture.size() > MaxPictureBytes) {
-            error(m_questionsPath, line,
+            error(source.questionsPath, line,
                   tr("the picture is larger than the limit of %1 bytes")
                       .arg(QString::number(MaxPictureBytes)));
             continue;
@@ -541,14 +618,15 @@ void ContentFolder::readEmbeddedPictures(const QList<BankQuestion> &questions)
         if (!picture.fault())
             pixels += qint64(picture.size().width()) * picture.size().height();
         if (pixels > MaxPixels) {
-            error(m_questionsPath, line,
+            error(source.questionsPath, line,
                   tr("the pictures of the file hold more than %1 pixels together, the most that "
                      "%2 pictures of %3x%3 pixels hold")
                       .arg(QString::number(MaxPixels), QString::number(Test::MaxQuestions),
                            QString::number(PictureLimits::MaxSide)));
             return;
         }
-        takeChecked(picture, embeddedPictureName(m_questionsPath, line), m_questionsPath, line);
+        takeChecked(picture, embeddedPictureName(source.questionsPath, line), source.questionsPath,
+                    line);
     }
 }
 

@@ -19,9 +19,11 @@
 // counted from 1. Or a question file by itself, a teacher's question bank in
 // GIFT, Moodle XML or Aiken (told apart by what the file holds), with the
 // settings.txt beside it if there is one. Without a settings.txt a test runs
-// with default settings. Reading checks everything a run relies on and notes
-// every error and warning found; the test is there only when no error was
-// found.
+// with default settings. Several of them make one test, of all their
+// questions in the order given, with the settings of the first. Reading
+// checks everything a run relies on and notes every error and warning found;
+// a question that cannot run is left out with a warning, and the test is
+// there only when no error was found.
 //
 // The folder may come from anywhere, so only those three names are opened,
 // only regular files are read (a FIFO or a device could block the reader or
@@ -63,6 +65,9 @@ public:
     // does not survive the way through a QString.
     explicit ContentFolder(const QByteArray &path, const FitsInBox &fitsInBox = {},
                            Decoding decoding = Decoding::WhenRead);
+    // The same for several paths, read as one test.
+    explicit ContentFolder(const QList<QByteArray> &paths, const FitsInBox &fitsInBox = {},
+                           Decoding decoding = Decoding::WhenRead);
 
     // Decodes the pictures left undecoded (Decoding::WhenAsked), with what
     // that finds added to the diagnostics: the test is gone when one of them
@@ -87,11 +92,15 @@ public:
     // The test folder read, empty when `path` named none (or a question file
     // by itself).
     const QString &folder() const { return m_folder; }
-    // What a check says of a test that can run: its questions file, how many
-    // questions and pictures it has, and that it can run. Empty when it cannot.
+    // How many questions were left out.
+    int leftOutCount() const { return m_leftOut; }
+    // What a check says of a test that can run: its questions files, how many
+    // questions and pictures it has, how many were left out, and that it can
+    // run. Empty when it cannot.
     QString summary() const;
-    // The questions file read.
-    const QString &questionsPath() const { return m_questionsPath; }
+    // The questions files read, in the order given, and as one text.
+    const QStringList &questionsPaths() const { return m_questionsPaths; }
+    QString questionsPath() const { return m_questionsPaths.join(QStringLiteral(", ")); }
     // The picture files the test names, in the order of their questions: what
     // a build of the test embeds.
     QStringList pictureFiles() const;
@@ -103,31 +112,44 @@ private:
     {
         InputFolder folder;
         QByteArray questionsName;
+        QString questionsPath;
+        QString folderPath;        // of a test folder
         bool isTestFolder = false; // else a question file by itself: no pictures
     };
+    // A question read, with the file it was read from and its picture's name.
+    struct ReadQuestion
+    {
+        BankQuestion written;
+        QString file;
+        QString picture;
+    };
     std::optional<Source> open(const QByteArray &path);
-    void read(const Source &source, const FitsInBox &fitsInBox);
-    void makeTest(const Bank &bank, const Settings &settings);
+    void read(const QList<QByteArray> &paths, const FitsInBox &fitsInBox);
+    std::optional<Settings> readSettingsOf(const Source &source, bool &own);
+    void warnOfOtherSettings(const Source &source);
+    static QString nameOf(const Source &source);
+    void takeQuestions(const Source &source, const Bank &bank);
+    void makeTest(const Settings &settings);
     std::optional<QByteArray> readBytes(const InputFolder &folder, const QByteArray &name,
                                         const QString &path, qint64 cap);
     std::optional<QStringList> decodeLines(const QString &path, const QByteArray &data);
-    std::optional<Bank> readQuestions(const InputFolder &folder, const QByteArray &name);
+    std::optional<Bank> readQuestions(const Source &source);
     std::optional<Settings> readSettings(const QString &path, const InputFolder::File &file);
     static Settings defaultSettings(const QString &title);
     void checkSettings(const QString &path, const Settings &settings);
     void checkReview(const QString &path, const Settings &settings);
-    void checkQuestionCount(const Bank &bank, bool control);
-    void checkTextLengths(const QList<BankQuestion> &questions);
-    void checkPhraseGaps(const QList<BankQuestion> &questions, const Settings &settings);
-    void checkFits(const QList<BankQuestion> &questions, const FitsInBox &fitsInBox);
-    void readPictures(const InputFolder &folder, qsizetype questionCount);
+    void checkQuestionCount(bool control);
+    void checkTextLengths();
+    void checkPhraseGaps(const Settings &settings);
+    void checkFits(const FitsInBox &fitsInBox);
+    void readPictures(const Source &source, qsizetype questionCount);
     void warnOfStrayPictures(const InputFolder &folder);
     void takePicture(const InputFolder &pictures, const InputFolder::Entry &entry,
                      qsizetype questionCount);
     std::optional<int> pictureNumber(const QString &path, const QString &digits,
                                      qsizetype questionCount);
     void readPicture(const InputFolder &pictures, const QByteArray &name, const QString &path);
-    void readEmbeddedPictures(const QList<BankQuestion> &questions);
+    void readEmbeddedPictures(const Source &source, const QList<BankQuestion> &questions);
     bool takeChecked(PictureCheck &picture, const QString &name, const QString &path, int line);
     bool decodeChecked(PictureCheck &picture, const QString &name, const QString &path, int line);
     void error(const QString &file, int line, const QString &message);
@@ -136,7 +158,8 @@ private:
     QList<Diagnostic> m_diagnostics;
     std::optional<Test> m_test;
     QHash<QString, QImage> m_pictures;
-    QHash<int, QString> m_pictureOf; // by question number from 1
+    QHash<int, QString> m_pictureOf; // of the folder read, by question number from 1
+    QStringList m_pictureFileList;   // of every folder, in the order of their questions
     // Checked but not yet decoded (Decoding::WhenAsked).
     struct Undecoded
     {
@@ -148,7 +171,11 @@ private:
     Decoding m_decoding = Decoding::WhenRead;
     std::vector<Undecoded> m_undecoded;
     QHash<QString, QByteArray> m_pictureFiles; // the data of the pictures, by name
+    QList<ReadQuestion> m_read;
     QList<BankQuestion> m_written;
     QString m_folder;
-    QString m_questionsPath;
+    QString m_sourceFolder;  // of the folder being read
+    QString m_questionsPath; // of the file being read
+    QStringList m_questionsPaths;
+    int m_leftOut = 0;
 };

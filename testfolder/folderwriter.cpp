@@ -94,7 +94,7 @@ QString readBackFault(const Place &place, const QList<BankQuestion> &questions,
     }
     const QList<BankQuestion> &back = read.writtenQuestions();
     for (qsizetype q = 0; q < questions.size(); ++q) {
-        if (q < back.size() && back[q].asksAs(questions[q]) &&
+        if (q < back.size() && back[q].sameAs(questions[q]) &&
             back[q].picture == questions[q].picture)
             continue;
         return FolderWriter::tr("question %1 (line %2) cannot be written as GIFT so that it reads "

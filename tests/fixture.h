@@ -51,3 +51,41 @@ inline RandomSource givenDraws(const QList<double> &values)
         return values[(*next)++];
     };
 }
+
+// A question of each kind beside one choice, its choices and prompts kept in
+// the order written, so that a position is the author's index.
+inline Question severalRight()
+{
+    Question q = makeQuestion(u"Кои са прости?"_s, {u"2"_s, u"4"_s, u"3"_s, u"9"_s}, 1);
+    q.kind = Question::Kind::SeveralChoices;
+    q.rightChoices = {0, 2};
+    q.keepsOrder = true;
+    return q;
+}
+
+inline Question shortAnswer()
+{
+    Question q = makeQuestion(u"Най-високият връх в България е _____."_s, {}, 0);
+    q.kind = Question::Kind::ShortAnswer;
+    q.shortAnswer = {{{u"Мусала"_s, 100}, {u"Вихрен"_s, 50}, {u"*"_s, 0}}, false};
+    return q;
+}
+
+inline Question numerical()
+{
+    Question q = makeQuestion(u"Колко е π с два знака след запетаята?"_s, {}, 0);
+    q.kind = Question::Kind::Numerical;
+    q.numerical = {{{NumericalKey::Answer::Form::Tolerance, 3.14, 0.01, 100}}};
+    return q;
+}
+
+inline Question matching()
+{
+    Question q = makeQuestion(u"Свържете държавата със столицата ѝ."_s,
+                              {u"София"_s, u"Атина"_s, u"Белград"_s}, 0);
+    q.kind = Question::Kind::Matching;
+    q.prompts = {u"България"_s, u"Гърция"_s};
+    q.pairs = {0, 1};
+    q.keepsOrder = true;
+    return q;
+}

@@ -60,3 +60,43 @@ inline QByteArray detailedJpeg()
     image.save(&buffer, "JPEG");
     return buffer.data();
 }
+
+// A question's answers in one line, as a table of expected readings writes
+// them: "one: a | b; right 1", "several: a | b | c; right 0 2", "short: Frog
+// 100 | * 0", "short, case: Ab 100", "number: 3:2 100 | 1..5 100 | * 0",
+// "match: frog -> amphibian | cat -> mammal; choices amphibian | mammal".
+inline QString answersOf(const BankQuestion &q)
+{
+    const auto number = [](double n) { return NumericalKey::written(n); };
+    QStringList parts;
+    switch (q.kind) {
+    case Question::Kind::OneChoice:
+    case Question::Kind::SeveralChoices: {
+        const bool one = q.kind == Question::Kind::OneChoice;
+        QStringList right;
+        for (const int c : one ? QList<int>{q.correct} : q.rightChoices)
+            right.append(QString::number(c));
+        return (one ? u"one: "_s : u"several: "_s) + q.choices.join(u" | "_s) + u"; right "_s +
+               right.join(u' ');
+    }
+    case Question::Kind::ShortAnswer:
+        for (const ShortAnswerKey::Answer &a : q.shortAnswer.answers)
+            parts.append(a.text + u' ' + number(a.percent));
+        return (q.shortAnswer.caseMatters ? u"short, case: "_s : u"short: "_s) +
+               parts.join(u" | "_s);
+    case Question::Kind::Numerical:
+        for (const NumericalKey::Answer &a : q.numerical.answers) {
+            const QString value = a.form == NumericalKey::Answer::Form::Any ? u"*"_s
+                                  : a.form == NumericalKey::Answer::Form::Range
+                                      ? number(a.first) + u".."_s + number(a.second)
+                                      : number(a.first) + u':' + number(a.second);
+            parts.append(value + u' ' + number(a.percent));
+        }
+        return u"number: "_s + parts.join(u" | "_s);
+    case Question::Kind::Matching:
+        for (qsizetype p = 0; p < q.prompts.size(); ++p)
+            parts.append(q.prompts[p] + u" -> "_s + q.choices.value(q.pairs[p]));
+        return u"match: "_s + parts.join(u" | "_s) + u"; choices "_s + q.choices.join(u" | "_s);
+    }
+    return {};
+}

@@ -16,7 +16,7 @@ class tst_Aiken : public QObject
 
 private slots:
     void aikenFileOpensAsItIs();
-    void faultsAreErrorsAtTheirLines();
+    void faultsLeaveOutTheirQuestions();
     void question_data();
     void question();
 };
@@ -48,20 +48,28 @@ void tst_Aiken::aikenFileOpensAsItIs()
     QCOMPARE(test.questions[19].correctText, u"12 cm²"_s);
 }
 
-void tst_Aiken::faultsAreErrorsAtTheirLines()
+void tst_Aiken::faultsLeaveOutTheirQuestions()
 {
     // The three faults Moodle's importer names: too few answers, no question
-    // text, no ANSWER: line. Each ends its own question only.
+    // text, no ANSWER: line. Each leaves out its own question only, and the
+    // two that remain are too few for a test.
     const QString path = Banks + u"/aiken-errors.txt"_s;
     const ContentFolder read(path);
     QVERIFY(!read.test());
+    const QString left = u": warning: the question is left out: "_s;
     QCOMPARE(diagnosticsOf(read),
              (QStringList{
-                 path + u":7: 1 choice(s): a question has 2 to 5 choices"_s,
-                 path + u":10: no question text: a question starts with its text, on the line "
-                        "before its choices"_s,
-                 path + u":14: no ANSWER: line: the choices are followed by ANSWER: and the letter "
-                        "of the correct choice"_s,
+                 path + u":7"_s + left +
+                     u"fewer than 2 choices: write at least two, one of them "
+                     "right"_s,
+                 path + u":10"_s + left +
+                     u"no question text: a question starts with its text, on the line before "
+                     "its choices"_s,
+                 path + u":14"_s + left +
+                     u"no ANSWER: line: the choices are followed by ANSWER: and the letter of "
+                     "the correct choice"_s,
+                 path + u":19: a run of this test has 2 question(s) (3 left out); it needs at "
+                        "least 3"_s,
              }));
 }
 
@@ -118,9 +126,11 @@ void tst_Aiken::question()
     QCOMPARE(bank.questions.size(), 1);
     const BankQuestion &q = bank.questions[0];
     if (correct < 0) {
-        QCOMPARE(q.state, BankQuestion::State::Refused);
+        QCOMPARE(q.state, BankQuestion::State::LeftOut);
         QCOMPARE(diagnostics.size(), 1);
-        QVERIFY2(diagnostics[0].toString().startsWith(u"a.txt:"_s + fault),
+        QVERIFY2(diagnostics[0].toString().startsWith(u"a.txt:"_s + fault.section(u' ', 0, 0) +
+                                                      u" warning: the question is left out: "_s +
+                                                      fault.section(u' ', 1)),
                  qPrintable(diagnostics[0].toString()));
         return;
     }

@@ -19,7 +19,7 @@ void tst_CommandLine::action_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<CommandLine::Action>("action");
-    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("path");  // the paths joined by blanks
     QTest::addColumn<QString>("error"); // how the error text starts
     QTest::addColumn<QString>("target");
     QTest::addColumn<int>("drawCount"); // 0: none asked for
@@ -37,13 +37,16 @@ void tst_CommandLine::action_data()
     row("--check and a folder", {u"--check"_s, u"t"_s}, A::Check, u"t"_s);
     row("a folder and --check", {u"t"_s, u"--check"_s}, A::Check, u"t"_s);
     row("--check alone", {u"--check"_s}, A::Wrong, {}, u"--check wants the test"_s);
-    row("two folders", {u"a"_s, u"b"_s}, A::Wrong, u"a"_s, u"2 tests given"_s);
-    row("--check and two folders", {u"--check"_s, u"a"_s, u"b"_s}, A::Wrong, u"a"_s,
-        u"2 tests given"_s);
+    row("two files, one test", {u"a.gift"_s, u"b.xml"_s}, A::Open, u"a.gift b.xml"_s);
+    row("--check and two files", {u"--check"_s, u"a.gift"_s, u"b.xml"_s}, A::Check,
+        u"a.gift b.xml"_s);
     row("--convert", {u"--convert"_s, u"bank.xml"_s, u"folder"_s}, A::Convert, u"bank.xml"_s, {},
         u"folder"_s);
-    row("--convert without a folder to write", {u"--convert"_s, u"bank.xml"_s}, A::Wrong,
-        u"bank.xml"_s, u"--convert wants a test and the folder"_s);
+    row("--convert of two files, the folder last",
+        {u"--convert"_s, u"a.gift"_s, u"b.xml"_s, u"folder"_s}, A::Convert, u"a.gift b.xml"_s, {},
+        u"folder"_s);
+    row("--convert without a folder to write", {u"--convert"_s, u"bank.xml"_s}, A::Wrong, {},
+        u"--convert wants a test and the folder"_s, u"bank.xml"_s);
     row("--convert and --check", {u"--check"_s, u"--convert"_s, u"a"_s, u"b"_s}, A::Wrong, u"a"_s,
         u"--convert wants"_s, u"b"_s);
     row("--questions", {u"--questions"_s, u"3"_s, u"bank.xml"_s}, A::Open, u"bank.xml"_s, {}, {},
@@ -76,7 +79,7 @@ void tst_CommandLine::action()
 
     const CommandLine command(arguments);
     QCOMPARE(command.action(), action);
-    QCOMPARE(command.path(), path);
+    QCOMPARE(command.paths().join(u' '), path);
     QVERIFY2(command.errorText().startsWith(error) &&
                  command.errorText().isEmpty() == error.isEmpty(),
              qPrintable(command.errorText()));
@@ -119,7 +122,7 @@ void tst_CommandLine::results()
 
     const CommandLine command(arguments);
     QCOMPARE(command.action(), action);
-    QCOMPARE(command.path(), path);
+    QCOMPARE(command.paths().join(u' '), path);
     QCOMPARE(command.resultsPath(), results);
     QVERIFY2(command.errorText().startsWith(error) &&
                  command.errorText().isEmpty() == error.isEmpty(),

@@ -45,6 +45,7 @@ private slots:
     void faultIsRefused_data();
     void faultIsRefused();
     void faultsAreAllReported();
+    void questionLeftOutLetsTheTestRun();
     void warningLetsTheTestRun_data();
     void warningLetsTheTestRun();
     void damagedPictureIsRefused_data();
@@ -91,26 +92,23 @@ void tst_ContentCheck::faultIsRefused_data()
         << u"bad-utf8-settings"_s << settings << 4 << u"not valid UTF-8"_s;
 
     // The choices of a question.
-    QTest::newRow("six choices") << u"bad-six-choices"_s << gift << 4
-                                 << u"6 choice(s): a question has 2 to 5 choices"_s;
-    QTest::newRow("no correct choice")
-        << u"bad-no-correct"_s << gift << 4 << u"no correct choice"_s;
+    // The choices of a question: each leaves out its question, and the two
+    // left are too few for a test.
+    QTest::newRow("six choices") << u"bad-six-choices"_s << gift << 5
+                                 << u"6 choices, and the window shows at most 5"_s;
+    QTest::newRow("no correct choice") << u"bad-no-correct"_s << gift << 5 << u"no right choice"_s;
     QTest::newRow("two correct choices")
-        << u"bad-two-correct"_s << gift << 6 << u"a second correct choice"_s;
+        << u"bad-two-correct"_s << gift << 6 << u"2 right choices (=), and the question has one"_s;
     QTest::newRow("empty choice") << u"bad-empty-choice"_s << gift << 4 << u"an empty choice"_s;
     QTest::newRow("wrong choice with the correct text")
         << u"bad-wrong-is-correct"_s << gift << 5
-        << u"a wrong choice with the text of the correct choice"_s;
-    QTest::newRow("choice without = or ~")
-        << u"bad-choice-marker"_s << gift << 4 << u"a choice starts with = (correct) or ~"_s;
+        << u"a wrong choice with the text of a right one"_s;
 
     // Broken GIFT structure.
-    QTest::newRow("no blank line between questions")
-        << u"bad-no-blank-line"_s << gift << 2 << u"a second answer block"_s;
     QTest::newRow("title not closed")
-        << u"bad-title-not-closed"_s << gift << 3 << u"the title is not closed with ::"_s;
-    QTest::newRow("answer block not closed")
-        << u"bad-block-not-closed"_s << gift << 3 << u"the answer block is not closed with }"_s;
+        << u"bad-title-not-closed"_s << gift << 3 << u"the title is not closed: end it with ::"_s;
+    QTest::newRow("answer block not closed") << u"bad-block-not-closed"_s << gift << 3
+                                             << u"the answer block is not closed: end it with }"_s;
     QTest::newRow("no question text")
         << u"bad-no-text"_s << gift << 4 << u"the question has no text"_s;
 
@@ -186,16 +184,45 @@ void tst_ContentCheck::faultsAreAllReported()
 
     const ContentFolder read(dir.path());
     QVERIFY(!read.test());
+    const QString leftOut = u": warning: the question is left out: "_s;
     const QStringList expected{
         dir.filePath(u"settings.txt"_s) +
             u":6: 5 row(s): the settings file holds exactly 6 rows, one a line"_s,
-        dir.filePath(u"questions.gift"_s) +
-            u":3: a second correct choice (=): a question has exactly one"_s,
-        dir.filePath(u"questions.gift"_s) + u":5: 6 choice(s): a question has 2 to 5 choices"_s,
+        dir.filePath(u"questions.gift"_s) + u":3"_s + leftOut +
+            u"2 right choices (=), and the question has one: write the others with ~, or, to "
+            u"ask for all of them, write each as ~%50% with weights that add up to 100"_s,
+        dir.filePath(u"questions.gift"_s) + u":5"_s + leftOut +
+            u"6 choices, and the window shows at most 5: remove the ones you can spare"_s,
         dir.filePath(u"pictures/9.jpg"_s) +
             u":1: a picture for question 9, but the test has questions 1 to 4"_s,
     };
     QCOMPARE(diagnosticsOf(read), expected);
+}
+
+// A question that cannot run is left out of a test that runs without it;
+// --check tells so by its exit status, and the build refuses it: the test
+// built in is whole.
+void tst_ContentCheck::questionLeftOutLetsTheTestRun()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(copyContentFolder(Fixtures + u"/good"_s, dir.path()));
+    QByteArray questions = readFile(dir.filePath(u"questions.gift"_s));
+    QVERIFY(writeFile(dir.filePath(u"questions.gift"_s), questions + "\nFive {=a ~a}\n"));
+
+    const ContentFolder read(dir.path());
+    QVERIFY2(read.test(), qPrintable(diagnosticsOf(read).join(u'\n')));
+    QCOMPARE(read.leftOutCount(), 1);
+    QCOMPARE(read.test()->questions.size(), 4);
+
+    const Ran checked = check(dir.path());
+    QCOMPARE(checked.exitCode, 3);
+    QVERIFY2(checked.output.contains(u"пропуснати въпроси: 1"_s), qPrintable(checked.output));
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    const Ran compiled = compile(dir.path(), out.filePath(u"content.cpp"_s));
+    QCOMPARE(compiled.exitCode, 1);
+    QVERIFY2(compiled.errors.contains(u"1 question(s) left out"_s), qPrintable(compiled.errors));
 }
 
 void tst_ContentCheck::warningLetsTheTestRun_data()
@@ -223,7 +250,14 @@ void tst_ContentCheck::warningLetsTheTestRun_data()
                        u"no pictures folder, so this is not read"_s};
     QTest::newRow("two wrong choices alike")
         << u"warn-same-wrong-choices"_s << QStringList{u"questions.gift:7"_s}
-        << QStringList{u"a wrong choice with the same text as another"_s};
+        << QStringList{u"a choice with the same text as another"_s};
+    // Read as Moodle reads them, or as their author meant them.
+    QTest::newRow("an answer without = or ~")
+        << u"warn-answer-without-marker"_s << QStringList{u"questions.gift:4"_s}
+        << QStringList{u"the answer “a” has no = before it"_s};
+    QTest::newRow("no blank line between questions")
+        << u"warn-no-blank-line"_s << QStringList{u"questions.gift:2"_s}
+        << QStringList{u"no blank line between this question and the one before"_s};
     QTest::newRow("a picture named neither .jpg nor .png")
         << u"warn-picture-other"_s << QStringList{u"pictures/02.gif:1"_s}
         << QStringList{u"not a question picture"_s};

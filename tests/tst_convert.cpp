@@ -61,6 +61,7 @@ class tst_Convert : public QObject
 
 private slots:
     void writtenGiftReadsBackAsWritten();
+    void everyKindReadsBackAsWritten();
     void plainTextWhereItReadsBack();
     void convertRoundTrips_data();
     void convertRoundTrips();
@@ -110,6 +111,61 @@ void tst_Convert::writtenGiftReadsBackAsWritten()
     QVERIFY(written > 1000);
 }
 
+// Every kind, of random texts that hold GIFT's markers, weights, stars and
+// arrows: the question read back is the question written.
+void tst_Convert::everyKindReadsBackAsWritten()
+{
+    QRandomGenerator random(27);
+    const auto text = [&](int n) { return randomText(random).simplified() + QString::number(n); };
+    int written = 0;
+    for (int n = 0; n < 2000; ++n) {
+        BankQuestion q;
+        q.text = text(0);
+        q.kind = Question::Kind(1 + random.bounded(4));
+        switch (q.kind) {
+        case Question::Kind::SeveralChoices:
+            for (int c = 0; c < 4; ++c)
+                q.choices.append(text(c));
+            q.rightChoices = {0, 2 + int(random.bounded(2))};
+            break;
+        case Question::Kind::ShortAnswer:
+            for (int a = 0; a < 3; ++a) {
+                q.shortAnswer.answers.append({text(a), a == 0 ? 100.0 : random.bounded(100)});
+                q.answerLines.append(1);
+                q.answerFeedback.append(random.bounded(2) ? text(a) : QString());
+            }
+            q.shortAnswer.caseMatters = random.bounded(2);
+            break;
+        case Question::Kind::Numerical:
+            q.numerical.answers = {{NumericalKey::Answer::Form::Tolerance,
+                                    random.bounded(1000.0) - 500, random.bounded(1.0), 100},
+                                   {NumericalKey::Answer::Form::Range, -random.bounded(10.0),
+                                    random.bounded(10.0), 50},
+                                   {NumericalKey::Answer::Form::Any, 0, 0, 0}};
+            q.answerLines = {1, 1, 1};
+            q.answerFeedback = {text(1), QString(), text(2)};
+            break;
+        case Question::Kind::Matching:
+            q.prompts = {text(1), text(2), text(3)};
+            q.choices = {text(4), text(5), text(6)};
+            q.pairs = {int(random.bounded(3)), 0, 2};
+            break;
+        default:
+            break;
+        }
+        const QString context = GiftWriter::question(q);
+        QList<Diagnostic> diagnostics;
+        const Bank read = GiftReader::read(u"q.gift"_s, context.split(u'\n'), diagnostics);
+        if (BankQuestion::looksEmpty(q.text) || q.text.contains(u"->"_s))
+            continue;
+        ++written;
+        QVERIFY2(read.questions.size() == 1 && read.questions[0].isPlayable() &&
+                     read.questions[0].sameAs(q),
+                 qPrintable(context));
+    }
+    QVERIFY(written > 1000);
+}
+
 void tst_Convert::plainTextWhereItReadsBack()
 {
     BankQuestion q;
@@ -140,24 +196,31 @@ void tst_Convert::plainTextWhereItReadsBack()
 
 void tst_Convert::convertRoundTrips_data()
 {
-    QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("source");
 
-    QTest::newRow("Moodle XML, with pictures") << Banks + u"/moodle-quiz.xml"_s;
-    QTest::newRow("GIFT as Moodle exports it") << Banks + u"/moodle-export.gift"_s;
-    QTest::newRow("Aiken") << Banks + u"/aiken.txt"_s;
-    QTest::newRow("a test folder") << Fixtures + u"/good"_s;
-    QTest::newRow("the shipped test") << QStringLiteral(SHIPPED);
+    const QString publicBanks = Banks + u"/public/"_s;
+    QTest::newRow("Moodle XML, with pictures") << QStringList{Banks + u"/moodle-quiz.xml"_s};
+    QTest::newRow("GIFT as Moodle exports it") << QStringList{Banks + u"/moodle-export.gift"_s};
+    QTest::newRow("Aiken") << QStringList{Banks + u"/aiken.txt"_s};
+    QTest::newRow("a test folder") << QStringList{Fixtures + u"/good"_s};
+    QTest::newRow("the shipped test") << QStringList{QStringLiteral(SHIPPED)};
+    QTest::newRow("Moodle's own GIFT of every kind")
+        << QStringList{publicBanks + u"moodle-questions.gift"_s};
+    QTest::newRow("Tsugi's sample GIFT") << QStringList{publicBanks + u"tsugi-sample.gift"_s};
+    QTest::newRow("Moodle's matching, short answer and several right, one test") << QStringList{
+        publicBanks + u"moodle-match.xml"_s, publicBanks + u"moodle-shortanswer.xml"_s,
+        publicBanks + u"moodle-multichoice.xml"_s};
 }
 
 void tst_Convert::convertRoundTrips()
 {
-    QFETCH(QString, source);
+    QFETCH(QStringList, source);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString once = dir.filePath(u"once"_s);
     const QString twice = dir.filePath(u"twice"_s);
-    const Ran first = izpit({u"--convert"_s, source, once});
+    const Ran first = izpit(QStringList{u"--convert"_s} + source + QStringList{once});
     QCOMPARE(first.exitCode, 0);
     QVERIFY2(first.output.startsWith(u"Записани са "_s), qPrintable(first.output));
     const Ran second = izpit({u"--convert"_s, once, twice});
@@ -169,7 +232,10 @@ void tst_Convert::convertRoundTrips()
     QCOMPARE(filesOf(twice), written);
 
     // The same test, with the same pictures.
-    const ContentFolder original(source);
+    QList<QByteArray> paths;
+    for (const QString &path : source)
+        paths.append(QFile::encodeName(path));
+    const ContentFolder original(paths);
     const ContentFolder converted(once);
     QVERIFY(original.test() && converted.test());
     const Test &a = *original.test();
@@ -182,6 +248,8 @@ void tst_Convert::convertRoundTrips()
         QCOMPARE(b.questions[q].correctText, a.questions[q].correctText);
         QCOMPARE(b.questions[q].explanation, a.questions[q].explanation);
         QCOMPARE(b.questions[q].keepsOrder, a.questions[q].keepsOrder);
+        QVERIFY2(converted.writtenQuestions()[q].sameAs(original.writtenQuestions()[q]),
+                 qPrintable(a.questions[q].text));
         QCOMPARE(b.questions[q].picture.isEmpty(), a.questions[q].picture.isEmpty());
         if (!a.questions[q].picture.isEmpty()) {
             QCOMPARE(converted.pictures().value(b.questions[q].picture),

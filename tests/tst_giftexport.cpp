@@ -24,8 +24,14 @@ class tst_GiftExport : public QObject
 private slots:
     void question_data();
     void question();
+    void kinds_data();
+    void kinds();
+    void warnings_data();
+    void warnings();
     void leftOut_data();
     void leftOut();
+    void everyFaultOfAQuestionInOnePass();
+    void questionsWithNoBlankLineBetweenAreReadApart();
     void refused_data();
     void refused();
     void pictureGiftDoesNotCarryIsWarnedOf();
@@ -71,8 +77,6 @@ void tst_GiftExport::question_data()
     QTest::newRow("T") << QStringList{u"The sun rises in the east.{T}"_s}
                        << u"The sun rises in the east."_s << trueFalse << 0 << none << QStringList()
                        << false;
-    QTest::newRow("true, in lower case")
-        << QStringList{u"Q {true}"_s} << u"Q"_s << trueFalse << 0 << none << QStringList() << false;
     // The first feedback is for the learner who answers wrong, the second for
     // the one who answers right.
     QTest::newRow("FALSE with both feedbacks and a general one")
@@ -89,6 +93,15 @@ void tst_GiftExport::question_data()
         << QStringList() << false;
     QTest::newRow("%100% marks the correct choice")
         << QStringList{u"Q {~a ~%100%b}"_s} << u"Q"_s << ab << 1 << none << QStringList() << false;
+    QTest::newRow("~ before = is nothing: ~=a is the right choice")
+        << QStringList{u"Q {~b ~=a}"_s} << u"Q"_s << QStringList{u"b"_s, u"a"_s} << 1 << none
+        << QStringList() << false;
+    QTest::newRow("a % that is no weight is text")
+        << QStringList{u"Magic? {~ %run =%load}"_s} << u"Magic?"_s
+        << QStringList{u"%run"_s, u"%load"_s} << 1 << none << QStringList() << false;
+    QTest::newRow("the last #### is the general feedback")
+        << QStringList{u"Q {=a#x ####y ~b ####z}"_s} << u"Q"_s << ab << 0
+        << QStringList{u"x ####y"_s, QString()} << QStringList{u"z"_s} << false;
     QTest::newRow("a name in brackets that is no format is text")
         << QStringList{u"[1] Q {=a ~b}"_s} << u"[1] Q"_s << ab << 0 << none << QStringList()
         << false;
@@ -129,31 +142,180 @@ void tst_GiftExport::question()
     QCOMPARE(q.keepsOrder, keepsOrder);
 }
 
+// Every kind of question GIFT writes, told and read as Moodle's importer tells
+// and reads it (see answersOf for the form of `answers`).
+void tst_GiftExport::kinds_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("answers");
+
+    const auto row = [](const char *name, const QStringList &lines, const QString &answers) {
+        QTest::newRow(name) << lines << answers;
+    };
+    row("one right choice", {u"Q {=a ~b ~c}"_s}, u"one: a | b | c; right 0"_s);
+    row("several right, the weights adding up to 100",
+        {u"Q {"_s, u"~%50%a"_s, u"~%50%b"_s, u"~%-100%c}"_s}, u"several: a | b | c; right 0 1"_s);
+    row("several right, a third each", {u"Q {~%33.33333%a ~%33.33333%b ~c ~%33.33333%d}"_s},
+        u"several: a | b | c | d; right 0 1 3"_s);
+    row("one weight alone is the one right choice", {u"Q {~%50%a ~b}"_s}, u"one: a | b; right 0"_s);
+    row("short answer", {u"Q {=a =b}"_s}, u"short: a 100 | b 100"_s);
+    row("short answer of one", {u"Q {=only}"_s}, u"short: only 100"_s);
+    row("short answer with weights, feedback and a star",
+        {u"Q {"_s, u"=Frog#Good!"_s, u"=%50%Cat#Cats?"_s, u"=%0%*#Completely wrong"_s, u"}"_s},
+        u"short: Frog 100 | Cat 50 | * 0"_s);
+    row("a short answer whose % is no weight", {u"Q _____ {=%reset}"_s}, u"short: %reset 100"_s);
+    row("a short answer in which case matters", {u"// izpit: case matters"_s, u"Q {=NaCl}"_s},
+        u"short, case: NaCl 100"_s);
+    row("numerical with a tolerance", {u"Q {#3.14:0.01}"_s}, u"number: 3.14:0.01 100"_s);
+    row("numerical with no tolerance", {u"Q {#42}"_s}, u"number: 42:0 100"_s);
+    row("numerical range, on its own line", {u"::N:: Q"_s, u"{#1..5}"_s}, u"number: 1..5 100"_s);
+    row("numerical answers with shares and feedback",
+        {u"Q {#"_s, u"=1822:0 # Full credit."_s, u"=%50%1822:2 # Close."_s, u"}"_s},
+        u"number: 1822:0 100 | 1822:2 50"_s);
+    row("numerical with feedback for any other number", {u"Q {#3:2~#Completely wrong}"_s},
+        u"number: 3:2 100 | * 0"_s);
+    row("numerical, negative numbers and an exponent", {u"Q {#-1.5e3..-2}"_s},
+        u"number: -1500..-2 100"_s);
+    row("matching", {u"Q {"_s, u"=a -> 1"_s, u"=b -> 2"_s, u"}"_s},
+        u"match: a -> 1 | b -> 2; choices 1 | 2"_s);
+    row("matching with a spare match and a shared one",
+        {u"Q {=frog -> amphibian =cat -> mammal =newt -> amphibian = -> insect}"_s},
+        u"match: frog -> amphibian | cat -> mammal | newt -> amphibian; choices amphibian | "
+        u"mammal | insect"_s);
+    row("matching with formats of its own",
+        {u"[html]Match <b>it</b>.{"_s, u"=[html]An <i>a</i>. -> A"_s, u"=[plain]x < y -> B"_s,
+         u"}"_s},
+        u"match: An a. -> A | x < y -> B; choices A | B"_s);
+}
+
+void tst_GiftExport::kinds()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QString, answers);
+
+    QList<Diagnostic> diagnostics;
+    const Bank bank = read(lines, diagnostics);
+    QCOMPARE(bank.questions.size(), 1);
+    QVERIFY2(bank.questions[0].isPlayable(), qPrintable(diagnosticsOf(diagnostics).join(u'\n')));
+    QCOMPARE(answersOf(bank.questions[0]), answers);
+    for (const Diagnostic &d : diagnostics)
+        QVERIFY2(!d.isError(), qPrintable(d.toString()));
+}
+
+// What Moodle reads otherwise than its author most likely meant, or does not
+// read at all: the question runs, and the author is told.
+void tst_GiftExport::warnings_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<QString>("warning");
+
+    QTest::newRow("true in small letters")
+        << QStringList{u"Q {true}"_s} << u"one: True | False; right 0"_s
+        << u"1: warning: {true} is read as true or false; Moodle reads only"_s;
+    QTest::newRow("an answer with no = before it")
+        << QStringList{u"Q {"_s, u"TRUE"_s, u"FALSE"_s, u"}"_s} << u"short: TRUE FALSE 100"_s
+        << u"2: warning: the answer “TRUE FALSE” has no = before it: Moodle reads it as a right "
+           u"answer to type"_s;
+    QTest::newRow("a share of the mark beside the right choice")
+        << QStringList{u"Q {=a ~%50%b ~c}"_s} << u"one: a | b | c; right 0"_s
+        << u"1: warning: the choice earns 50% of the mark in Moodle"_s;
+    QTest::newRow("weights that do not add up to 100")
+        << QStringList{u"Q {~%50%a ~%25%b ~c}"_s} << u"several: a | b | c; right 0 1"_s
+        << u"1: warning: the right choices' weights add up to 75%, not 100%"_s;
+    QTest::newRow("a # in a match")
+        << QStringList{u"Q {=Paris -> France#Right =Rome -> Italy}"_s}
+        << u"match: Paris -> France#Right | Rome -> Italy; choices France#Right | Italy"_s
+        << u"1: warning: a # in a match is text, as Moodle reads it"_s;
+    QTest::newRow("a decimal comma")
+        << QStringList{u"Q {#3,14:0,01}"_s} << u"number: 3.14:0.01 100"_s
+        << u"1: warning: a decimal comma, which Moodle does not read"_s;
+    QTest::newRow("two wrong choices alike")
+        << QStringList{u"Q {=a ~b ~b}"_s} << u"one: a | b | b; right 0"_s
+        << u"1: warning: a choice with the same text as another, on line 1"_s;
+}
+
+void tst_GiftExport::warnings()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QString, answers);
+    QFETCH(QString, warning);
+
+    QList<Diagnostic> diagnostics;
+    const Bank bank = read(lines, diagnostics);
+    QCOMPARE(bank.questions.size(), 1);
+    QVERIFY(bank.questions[0].isPlayable());
+    QCOMPARE(answersOf(bank.questions[0]), answers);
+    QCOMPARE(diagnostics.size(), 1);
+    QVERIFY2(diagnostics[0].toString().startsWith(u"q.gift:"_s + warning),
+             qPrintable(diagnostics[0].toString()));
+}
+
+// A question with several faults names each, at its line, and is left out
+// once; the questions around it run.
+void tst_GiftExport::everyFaultOfAQuestionInOnePass()
+{
+    QList<Diagnostic> diagnostics;
+    const Bank bank = read({u"One {=a ~b}"_s, u""_s, u"::Two:: {"_s, u"=a"_s, u"~"_s, u"~c"_s,
+                            u"=a"_s, u"~d ~e ~f}"_s, u""_s, u"Three {=a ~b}"_s},
+                           diagnostics);
+    QCOMPARE(bank.questions.size(), 3);
+    QCOMPARE(bank.leftOutCount(), 1);
+    QCOMPARE(bank.questions[1].state, BankQuestion::State::LeftOut);
+    QCOMPARE(
+        diagnosticsOf(diagnostics),
+        (QStringList{
+            u"q.gift:3: warning: the question is left out: the question has no text: write it "
+            u"before the {"_s,
+            u"q.gift:5: warning: the question is left out: an empty choice: write its text, or "
+            u"remove its ~"_s,
+            u"q.gift:7: warning: the question is left out: 2 right choices (=), and the "
+            u"question has one: write the others with ~, or, to ask for all of them, write "
+            u"each as ~%50% with weights that add up to 100"_s,
+            u"q.gift:4: warning: the question is left out: 7 choices, and the window shows at "
+            u"most 5: remove the ones you can spare"_s,
+        }));
+}
+
+// Moodle reads them as one question; each is read as its author meant it,
+// with its own faults, and the author is told to put in the blank line.
+void tst_GiftExport::questionsWithNoBlankLineBetweenAreReadApart()
+{
+    QList<Diagnostic> diagnostics;
+    const Bank bank = read({u"::a:: {=a ~b}"_s, u"::b:: B {=c ~c}"_s, u"::c:: C {=e ~f}"_s,
+                            u"D is {#4}"_s, u"::e:: Just text."_s, u"::f:: F {=g ~h}"_s},
+                           diagnostics);
+    QCOMPARE(bank.questions.size(), 6);
+    QCOMPARE(bank.leftOutCount(), 3);
+    const QString noBlank = u"warning: no blank line between this question and the one before"_s;
+    const QStringList found = diagnosticsOf(diagnostics);
+    QCOMPARE(found.size(), 8);
+    QVERIFY2(found[0].startsWith(u"q.gift:1: warning: the question is left out: the question has "
+                                 u"no text"_s),
+             qPrintable(found.join(u'\n')));
+    QVERIFY(found[1].startsWith(u"q.gift:2: "_s + noBlank));
+    QVERIFY(found[2].startsWith(
+        u"q.gift:2: warning: the question is left out: a wrong choice with the text of a right "_s));
+    QVERIFY(found[3].startsWith(u"q.gift:3: "_s + noBlank));
+    QVERIFY(found[4].startsWith(u"q.gift:4: "_s + noBlank));
+    QVERIFY(found[5].startsWith(u"q.gift:5: "_s + noBlank));
+    QVERIFY(found[6].startsWith(u"q.gift:5: warning: a description"_s));
+    QVERIFY(found[7].startsWith(u"q.gift:6: "_s + noBlank));
+    QCOMPARE(answersOf(bank.questions[3]), u"number: 4:0 100"_s);
+    QCOMPARE(bank.questions[3].text, u"D is"_s);
+}
+
 void tst_GiftExport::leftOut_data()
 {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("kind");
 
-    QTest::newRow("matching") << QStringList{u"Q {"_s, u"=a -> 1"_s, u"=b -> 2"_s, u"}"_s} << 2
-                              << u"a matching question"_s;
-    QTest::newRow("numerical") << QStringList{u"Q {#3:0.5}"_s} << 1 << u"a numerical question"_s;
-    QTest::newRow("numerical range, on its own line")
-        << QStringList{u"::N:: Q"_s, u"{#1..2}"_s} << 2 << u"a numerical question"_s;
-    QTest::newRow("short answer") << QStringList{u"Q {=a =b}"_s} << 1
-                                  << u"a short-answer question"_s;
-    QTest::newRow("short answer of one")
-        << QStringList{u"Q {=only}"_s} << 1 << u"a short-answer question"_s;
     QTest::newRow("essay") << QStringList{u"Q {}"_s} << 1 << u"an essay question"_s;
     QTest::newRow("essay with feedback")
         << QStringList{u"Q {####Write well.}"_s} << 1 << u"an essay question"_s;
     QTest::newRow("description") << QStringList{u"::D:: Just some text."_s} << 1
                                  << u"a description"_s;
-    QTest::newRow("partly right choices")
-        << QStringList{u"Q {=a ~%50%b}"_s} << 1 << u"a question with partly right choices"_s;
-    QTest::newRow("multiple answers")
-        << QStringList{u"Q {"_s, u"~%50%a"_s, u"~%50%b"_s, u"~%-100%c}"_s} << 1
-        << u"a multiple-answer question"_s;
     QTest::newRow("a picture for a choice")
         << QStringList{u"[html]Q {"_s, u"=<img src\\=\"@@PLUGINFILE@@/a.png\">"_s, u"~b}"_s} << 2
         << u"a question with a picture for a choice"_s;
@@ -178,7 +340,7 @@ void tst_GiftExport::leftOut()
     QCOMPARE(diagnostics[0].severity, Diagnostic::Severity::Warning);
     QCOMPARE(diagnostics[0].line, line + 2);
     QVERIFY2(diagnostics[0].message.startsWith(kind) &&
-                 diagnostics[0].message.contains(u"it is left out"_s),
+                 diagnostics[0].message.contains(u"which izpit cannot grade: it is left out"_s),
              qPrintable(diagnostics[0].message));
 }
 
@@ -188,17 +350,12 @@ void tst_GiftExport::refused_data()
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("a weight that is no number")
-        << QStringList{u"Q {=a ~%half%b}"_s} << 1 << u"a weight is written as a percentage"_s;
-    QTest::newRow("two blocks with no blank line between")
-        << QStringList{u"Q {=a ~b}"_s, u"R {=c ~d}"_s} << 2 << u"a second answer block"_s;
-    QTest::newRow("no correct choice")
-        << QStringList{u"Q {~a ~b}"_s} << 1 << u"no correct choice"_s;
+    QTest::newRow("no right choice") << QStringList{u"Q {~a ~b}"_s} << 1 << u"no right choice"_s;
     QTest::newRow("an empty [html] choice")
         << QStringList{u"[html]Q {=a ~<p> </p>}"_s} << 1 << u"an empty choice"_s;
     QTest::newRow("a wrong choice that shows as the correct one")
         << QStringList{u"[html]Q {=a ~<b>a</b>}"_s} << 1
-        << u"a wrong choice with the text of the correct choice"_s;
+        << u"a wrong choice with the text of a right one"_s;
 }
 
 void tst_GiftExport::refused()
@@ -210,11 +367,12 @@ void tst_GiftExport::refused()
     QList<Diagnostic> diagnostics;
     const Bank bank = read(lines, diagnostics);
     QCOMPARE(bank.questions.size(), 1);
-    QCOMPARE(bank.questions[0].state, BankQuestion::State::Refused);
+    QCOMPARE(bank.questions[0].state, BankQuestion::State::LeftOut);
     QCOMPARE(diagnostics.size(), 1);
-    QVERIFY(diagnostics[0].isError());
+    QVERIFY(!diagnostics[0].isError());
     QCOMPARE(diagnostics[0].line, line);
-    QVERIFY2(diagnostics[0].message.startsWith(message), qPrintable(diagnostics[0].message));
+    QVERIFY2(diagnostics[0].message.startsWith(u"the question is left out: "_s + message),
+             qPrintable(diagnostics[0].message));
 }
 
 void tst_GiftExport::pictureGiftDoesNotCarryIsWarnedOf()
@@ -232,8 +390,8 @@ void tst_GiftExport::pictureGiftDoesNotCarryIsWarnedOf()
 void tst_GiftExport::moodleExportOpensAsItIs()
 {
     // As Moodle writes a bank on Windows: a byte order mark, CR LF, the
-    // category, [html] with its escapes, feedback, and four kinds of question
-    // that are left out.
+    // category, [html] with its escapes, feedback, matching, a number, a short
+    // answer, and an essay, which is left out.
     const QString path = Banks + u"/moodle-export.gift"_s;
     const ContentFolder read(path);
     QVERIFY2(read.test(), qPrintable(diagnosticsOf(read).join(u'\n')));
@@ -242,19 +400,18 @@ void tst_GiftExport::moodleExportOpensAsItIs()
              (QStringList{
                  at + u"166: warning: the question shows a picture that GIFT does not carry: it "
                       "is shown without it; Moodle XML carries the pictures"_s,
-                 at + u"184: warning: a matching question, which izpit cannot play: it is left "
+                 at + u"199: warning: an essay question, which izpit cannot grade: it is left "
                       "out, and the test runs with the other questions"_s,
-                 at + u"191: warning: a numerical question, which izpit cannot play: it is left "
-                      "out, and the test runs with the other questions"_s,
-                 at + u"195: warning: a short-answer question (every answer marked =), which "
-                      "izpit cannot play: it is left out, and the test runs with the other "
-                      "questions"_s,
-                 at + u"199: warning: an essay question (an empty answer block), which izpit "
-                      "cannot play: it is left out, and the test runs with the other questions"_s,
              }));
+    QCOMPARE(read.leftOutCount(), 1);
+    const QList<BankQuestion> &written = read.writtenQuestions();
+    QCOMPARE(answersOf(written[22]), u"match: Дунав -> Черно море | Марица -> Бяло море | Струма "
+                                     u"-> Бяло море; choices Черно море | Бяло море"_s);
+    QCOMPARE(answersOf(written[23]), u"number: 28:0 100"_s);
+    QCOMPARE(answersOf(written[24]), u"short: Вихрен 100 | вихрен 100"_s);
 
     const Test &test = *read.test();
-    QCOMPARE(test.questions.size(), 22);
+    QCOMPARE(test.questions.size(), 25);
     // The title is the category's last part; the rest are the defaults.
     QCOMPARE(test.settings.testTitle(), u"Тест 1"_s);
     QVERIFY(!test.settings.phraseMode() && !test.settings.appendsControlQuestion());

@@ -134,10 +134,11 @@ void tst_GiftReader::blankTextIsRefused()
     const QList<BankQuestion> questions =
         GiftReader::read(u"q.gift"_s, {gift}, diagnostics).questions;
     QCOMPARE(questions.size(), 1);
-    QCOMPARE(questions[0].state, BankQuestion::State::Refused);
+    QCOMPARE(questions[0].state, BankQuestion::State::LeftOut);
     QCOMPARE(diagnostics.size(), 1);
     QCOMPARE(diagnostics[0].line, 1);
-    QCOMPARE(diagnostics[0].message, message);
+    QVERIFY2(diagnostics[0].message.startsWith(u"the question is left out: "_s + message),
+             qPrintable(diagnostics[0].message));
 }
 
 QTEST_MAIN(tst_GiftReader)

@@ -511,7 +511,9 @@ void tst_HostileInput::percentInAPathStaysAsWritten()
     const ContentFolder read(folder);
     QVERIFY(!read.test());
     const QStringList diagnostics = diagnosticsOf(read);
-    QVERIFY2(diagnostics.value(0).startsWith(folder + u"/questions.gift:6: a second correct"_s),
+    QVERIFY2(diagnostics.value(0).startsWith(folder +
+                                             u"/questions.gift:6: warning: the question is left "
+                                             u"out: 2 right choices"_s),
              qPrintable(diagnostics.join(u'\n')));
 }
 
@@ -521,7 +523,7 @@ void tst_HostileInput::choicesCompareAsShown_data()
     QTest::addColumn<QString>("refusal");     // the start of it; empty: the question is read
     QTest::addColumn<QStringList>("choices"); // as read, when it is
 
-    const QString same = u"a wrong choice with the text of the correct choice"_s;
+    const QString same = u"a wrong choice with the text of a right one"_s;
     const QString empty = u"an empty choice"_s;
     // An override shows 51 as 15: the text is shown as it is written.
     QTest::newRow("51 behind an override")
@@ -550,13 +552,14 @@ void tst_HostileInput::choicesCompareAsShown()
     const QList<BankQuestion> questions =
         GiftReader::read(u"q.gift"_s, gift.split(u'\n'), diagnostics).questions;
     QCOMPARE(questions.size(), 1);
-    QCOMPARE(questions[0].state == BankQuestion::State::Refused, !refusal.isEmpty());
+    QCOMPARE(questions[0].state == BankQuestion::State::LeftOut, !refusal.isEmpty());
     if (refusal.isEmpty()) {
         QCOMPARE(diagnostics.size(), 0);
         QCOMPARE(questions[0].choices, choices);
     } else {
         QCOMPARE(diagnostics.size(), 1);
-        QVERIFY2(diagnostics[0].message.startsWith(refusal), qPrintable(diagnostics[0].message));
+        QVERIFY2(diagnostics[0].message.startsWith(u"the question is left out: "_s + refusal),
+                 qPrintable(diagnostics[0].message));
     }
 }
 
@@ -611,11 +614,11 @@ void tst_HostileInput::choicesCompareAsShownInEveryFormat()
     QVERIFY(bank);
     QCOMPARE(bank->questions.size(), 1);
     const BankQuestion &question = bank->questions[0];
-    QCOMPARE(question.state == BankQuestion::State::Refused, choices.isEmpty());
+    QCOMPARE(question.state == BankQuestion::State::LeftOut, choices.isEmpty());
     if (choices.isEmpty()) {
         QCOMPARE(diagnostics.size(), 1);
         QVERIFY2(diagnostics[0].message.startsWith(
-                     u"a wrong choice with the text of the correct choice"_s),
+                     u"the question is left out: a wrong choice with the text of a right one"_s),
                  qPrintable(diagnostics[0].message));
     } else {
         QCOMPARE(diagnostics.size(), 0);
@@ -1086,7 +1089,7 @@ void tst_HostileInput::convertWritesOnlyWhatReadsBack()
     const QList<BankQuestion> &b = written.writtenQuestions();
     QCOMPARE(b.size(), a.size());
     for (qsizetype q = 0; q < a.size(); ++q)
-        QVERIFY2(b[q].asksAs(a[q]), qPrintable(b[q].text));
+        QVERIFY2(b[q].sameAs(a[q]), qPrintable(b[q].text));
 }
 
 // On a disk too small for the pictures, in a mount namespace of its own:

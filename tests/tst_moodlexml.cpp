@@ -105,18 +105,20 @@ void tst_MoodleXml::quizExportOpensAsItIs()
     const QString path = Banks + u"/moodle-quiz.xml"_s;
     const ContentFolder read(path);
     QVERIFY2(read.test(), qPrintable(diagnosticsOf(read).join(u'\n')));
-    const QString left = u": warning: %1, which izpit cannot play: it is left out, and the test "
-                         "runs with the other questions"_s;
-    QCOMPARE(diagnosticsOf(read), (QStringList{
-                                      path + u":619"_s + left.arg(u"a matching question"_s),
-                                      path + u":655"_s + left.arg(u"a short-answer question"_s),
-                                      path + u":1107"_s + left.arg(u"an essay question"_s),
-                                      path + u":1127"_s + left.arg(u"a numerical question"_s),
-                                      path + u":1258"_s + left.arg(u"a multiple-answer question"_s),
-                                  }));
+    QCOMPARE(diagnosticsOf(read),
+             QStringList{path + u":1107: warning: an essay question, which izpit cannot grade: it "
+                                "is left out, and the test runs with the other questions"_s});
+    // Matching, a short answer, a number and several right answers run.
+    const QList<BankQuestion> &written = read.writtenQuestions();
+    QStringList kinds;
+    for (const BankQuestion &q : written) {
+        if (q.kind != Question::Kind::OneChoice)
+            kinds.append(answersOf(q).section(u':', 0, 0));
+    }
+    QCOMPARE(kinds, (QStringList{u"match"_s, u"short"_s, u"number"_s, u"several"_s}));
 
     const Test &test = *read.test();
-    QCOMPARE(test.questions.size(), 22);
+    QCOMPARE(test.questions.size(), 26);
     QCOMPARE(test.settings.testTitle(), u"Преговор"_s);
 
     const Question &carbon = test.questions[0];
@@ -147,15 +149,15 @@ void tst_MoodleXml::quizExportOpensAsItIs()
     QCOMPARE(test.questions[4].choices.size(), 4); // penalties on the wrong answers
     QVERIFY(test.questions[5].keepsOrder);         // "всички изброени" stays last
     QCOMPARE(test.questions[5].choices.last(), u"всички изброени"_s);
-    QCOMPARE(test.questions[15].choices, (QStringList{u"2 < 3"_s, u"5 < 4"_s, u"7 > 9"_s}));
-    const Question &earth = test.questions[20];
+    QCOMPARE(test.questions[17].choices, (QStringList{u"2 < 3"_s, u"5 < 4"_s, u"7 > 9"_s}));
+    const Question &earth = test.questions[23];
     QCOMPARE(earth.choices, (QStringList{u"True"_s, u"False"_s}));
     QCOMPARE(earth.correctText, u"True"_s);
     QCOMPARE(
         earth.explanation,
         (QStringList{u"Това е хелиоцентричната система."_s,
                      u"Answer “False”: Грешка: Земята обикаля около Слънцето за една година."_s}));
-    QCOMPARE(test.questions[21].correctText, u"False"_s);
+    QCOMPARE(test.questions[24].correctText, u"False"_s);
 
     for (const Question &q : test.questions) {
         for (const QString &shown : QStringList{q.text} + q.choices + q.explanation)
@@ -225,7 +227,7 @@ void tst_MoodleXml::refused_data()
                                              "    <answer fraction=\"0\"><text>d</text></answer>\n"
                                              "    <answer fraction=\"0\"><text>e</text></answer>\n"
                                              "    <answer fraction=\"0\"><text>f</text></answer>\n")
-                                 << 8 << u"6 choice(s): a question has 2 to 5 choices"_s;
+                                 << 8 << u"6 choices, and the window shows at most 5"_s;
     QTest::newRow("a true/false answer that is neither")
         << QByteArray(prolog + "<quiz>\n<question type=\"truefalse\">\n"
                                "<questiontext><text>Q</text></questiontext>\n"
@@ -246,15 +248,18 @@ void tst_MoodleXml::refused()
     QList<Diagnostic> diagnostics;
     const std::optional<Bank> bank = read(xml, diagnostics);
     QVERIFY2(timer.elapsed() < 1000, "refused in no more than a second");
-    QCOMPARE(diagnostics.size(), 1);
-    QVERIFY(diagnostics[0].isError());
-    QVERIFY2(diagnostics[0].message.startsWith(message), qPrintable(diagnostics[0].message));
+    QVERIFY(!diagnostics.isEmpty());
     QCOMPARE(diagnostics[0].line, line);
-    // A question that cannot be played stands in a bank; XML that cannot be
-    // read makes none.
+    // A question that cannot be played stands in a bank, left out for every
+    // fault it has; XML that cannot be read makes none, and is an error.
+    for (const Diagnostic &d : diagnostics)
+        QCOMPARE(d.isError(), !bank.has_value());
+    QVERIFY2(diagnostics[0].message.startsWith(message) ||
+                 diagnostics[0].message.startsWith(u"the question is left out: "_s + message),
+             qPrintable(diagnostics[0].message));
     if (bank) {
         QCOMPARE(bank->questions.size(), 1);
-        QCOMPARE(bank->questions[0].state, BankQuestion::State::Refused);
+        QCOMPARE(bank->questions[0].state, BankQuestion::State::LeftOut);
     }
 }
 

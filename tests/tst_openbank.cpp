@@ -138,9 +138,11 @@ void tst_OpenBank::checkSaysWhatARunDraws_data()
     QTest::addColumn<QString>("errors"); // the start of standard error
 
     const QString xml = Banks + u"/moodle-quiz.xml"_s;
-    const QString fits = xml + u": 22 въпроса, 3 картини; тестът може да се проведе\n"_s;
+    const QString fits = xml + u": 26 въпроса, 3 картини; тестът може да се проведе; пропуснати "
+                               "въпроси: 1\n"_s;
     const QString bank = u"BANK: 40 въпроса, 0 картини; тестът може да се проведе\n"_s;
-    QTest::newRow("a test that fits a run") << QStringList{u"--check"_s, xml} << 0 << fits << xml;
+    // Its essay question is left out.
+    QTest::newRow("a test that fits a run") << QStringList{u"--check"_s, xml} << 3 << fits << xml;
     QTest::newRow("a bank") << QStringList{u"--check"_s, u"BANK"_s} << 0
                             << bank +
                                    u"Всяко пускане задава 20 въпроса, изтеглени наново от тях.\n"_s
@@ -149,7 +151,7 @@ void tst_OpenBank::checkSaysWhatARunDraws_data()
         << QStringList{u"--check"_s, u"--questions"_s, u"10"_s, u"BANK"_s} << 0
         << bank + u"Всяко пускане задава 10 въпроса, изтеглени наново от тях.\n"_s << QString();
     QTest::newRow("a count for a test that fits a run")
-        << QStringList{u"--questions=5"_s, u"--check"_s, xml} << 0
+        << QStringList{u"--questions=5"_s, u"--check"_s, xml} << 3
         << fits + u"Всяко пускане задава 5 въпроса, изтеглени наново от тях.\n"_s << xml;
 }
 

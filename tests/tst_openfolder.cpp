@@ -88,7 +88,11 @@ void tst_OpenFolder::commandLine_data()
         << QStringList{u"--help"_s} << 0 << u"Опции:"_s << QString();
     QTest::newRow("unknown option")
         << QStringList{u"--frobnicate"_s} << 2 << QString() << u"izpit: Непозната опция"_s;
-    QTest::newRow("two folders") << QStringList{good, good} << 2 << QString() << u"izpit: "_s;
+    QTest::newRow("--check of two folders, one test")
+        << QStringList{u"--check"_s, good, warned} << 0
+        << good + u"/questions.gift, "_s + warned +
+               u"/questions.gift: 7 въпроса, 3 картини; тестът може да се проведе\n"_s
+        << warned + u"/settings.txt: предупреждение: "_s;
     QTest::newRow("--check without a folder")
         << QStringList{u"--check"_s} << 2 << QString() << u"izpit: --check"_s;
     // Its review has no Next and Back, which the check alone tells.

@@ -168,6 +168,33 @@ QByteArray settingsRows(Mutator &m)
         settingsRows(digits[0], digits[1], u"Заглавие "_s + digits[2], digits[3], digits[4]));
 }
 
+// Whether a question holds what its kind needs to be answered and judged:
+// choices and prompts that show something, one right choice or at least two,
+// a match for every prompt, an answer that earns the whole mark.
+bool answersAreWhole(const Question &question)
+{
+    if (question.choices.contains(QString()) || question.prompts.contains(QString()))
+        return false;
+    switch (question.kind) {
+    case Question::Kind::OneChoice:
+        // Only the correct choice counts as right.
+        return question.choices.count(question.correctText) == 1;
+    case Question::Kind::SeveralChoices:
+        return question.rightChoices.size() >= 2 &&
+               std::all_of(question.rightChoices.begin(), question.rightChoices.end(),
+                           [&](int c) { return c >= 0 && c < question.choices.size(); });
+    case Question::Kind::ShortAnswer:
+        return !question.shortAnswer.rightAnswers().isEmpty();
+    case Question::Kind::Numerical:
+        return !question.numerical.rightAnswers().isEmpty();
+    case Question::Kind::Matching:
+        return question.pairs.size() == question.prompts.size() &&
+               std::all_of(question.pairs.begin(), question.pairs.end(),
+                           [&](int c) { return c >= 0 && c < question.choices.size(); });
+    }
+    return false;
+}
+
 // The number of lines the reader finds in a text file, whatever its line ends.
 int lineCount(const QByteArray &text)
 {
@@ -219,10 +246,7 @@ void tst_ReaderFuzz::checkRead(const ContentFolder &read, const QString &dir,
     QCOMPARE(test.settings.rows().size(), Settings::RowCount);
     for (const Question &question : test.questions) {
         QVERIFY2(!question.text.isEmpty(), qPrintable(context));
-        QVERIFY2(question.choices.contains(question.correctText), qPrintable(context));
-        QVERIFY2(!question.choices.contains(QString()), qPrintable(context));
-        // Only the correct choice counts as right.
-        QVERIFY2(question.choices.count(question.correctText) == 1, qPrintable(context));
+        QVERIFY2(answersAreWhole(question), qPrintable(context));
         if (!question.picture.isEmpty()) {
             const QImage image = read.pictures().value(question.picture);
             QVERIFY2(!image.isNull(), qPrintable(context));

@@ -139,10 +139,12 @@ void tst_Results::fields_data()
 
     const QStringList four = {u"Question 1"_s, u"Question 2"_s, u"Question 3"_s,
                               u"Control question"_s};
-    QTest::newRow("one left out, one wrong: letters as shown, by question")
+    // The letter is the author's, whatever the order shown: question 1's
+    // option D shows its choice C.
+    QTest::newRow("one left out, one wrong: the author's letters, by question")
         << QChar(u'1') << QList<int>{0, -1, 3, 0}
         << QStringList{u"2"_s, u"4"_s, u"50"_s, u"Partly!"_s}
-        << QStringList{u"A"_s, u"D"_s, QString(), u"A"_s} << four;
+        << QStringList{u"A"_s, u"C"_s, QString(), u"A"_s} << four;
     QTest::newRow("all right, the control question alike")
         << QChar(u'1') << QList<int>{0, 0, 0, 0}
         << QStringList{u"4"_s, u"4"_s, u"100"_s, u"Check - yes"_s}

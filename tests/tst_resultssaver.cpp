@@ -118,7 +118,7 @@ void tst_ResultsSaver::gradingAppendsTheLine()
     QCOMPARE(session.scoreLabel()->text(), u"Резултат: 2/4 = 50%"_s);
     QCOMPARE(table->at(1).mid(1), (QStringList{u"Петрова, Мария"_s, u"Проба - малък тест"_s,
                                                u"/тест/questions.gift"_s, u"2"_s, u"4"_s, u"50"_s,
-                                               u"Частично!"_s, u"A"_s, u"D"_s, QString(), u"A"_s}));
+                                               u"Частично!"_s, u"A"_s, u"C"_s, QString(), u"A"_s}));
     QVERIFY(learner.told.isEmpty());
     // Review Next and Back grade nothing again.
     session.reviewNext();

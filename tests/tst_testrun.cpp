@@ -59,6 +59,10 @@ private slots:
     void noControlQuestion();
     void limits_data();
     void limits();
+    void newKindsAreJudged_data();
+    void newKindsAreJudged();
+    void controlQuestionOfANewKind_data();
+    void controlQuestionOfANewKind();
 };
 
 void tst_TestRun::drawStrideEndsOnAPrimeNotDividingN_data()
@@ -317,6 +321,181 @@ void tst_TestRun::limits()
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
                                  TestRun(test, givenDraws({}))); // no draw is taken
     }
+}
+
+namespace {
+
+// Does what `steps` say on the current slot: "choose 1", "tick 0", "untick
+// 0", "type text", "pair 0 2" (the prompt at position 0 with choice 2),
+// "unpair 0".
+void act(TestRun &run, const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        const QString verb = step.section(u' ', 0, 0);
+        const QString rest = step.section(u' ', 1);
+        if (verb == u"choose")
+            run.recordChoice(rest.toInt());
+        else if (verb == u"tick" || verb == u"untick")
+            run.recordTick(rest.toInt(), verb == u"tick");
+        else if (verb == u"type")
+            run.recordTyped(rest);
+        else if (verb == u"pair")
+            run.recordPairing(rest.section(u' ', 0, 0).toInt(), rest.section(u' ', 1).toInt());
+        else if (verb == u"unpair")
+            run.recordPairing(rest.toInt(), std::nullopt);
+    }
+}
+
+// The review's marks of a slot, a character a position: . none, + chosen
+// and right, x chosen and wrong, r right and not chosen.
+QString marksOf(const TestRun &run, int s, int count)
+{
+    QString marks;
+    for (int p = 0; p < count; ++p) {
+        switch (run.mark(s, p)) {
+        case TestRun::Mark::None:
+            marks += u'.';
+            break;
+        case TestRun::Mark::ChosenRight:
+            marks += u'+';
+            break;
+        case TestRun::Mark::ChosenWrong:
+            marks += u'x';
+            break;
+        case TestRun::Mark::Right:
+            marks += u'r';
+            break;
+        }
+    }
+    return marks;
+}
+
+// A run of `first` and two questions of one choice, on the slot of `first`.
+TestRun runOn(const Question &first, QChar control = u'0')
+{
+    Test test = numbered(2, switches(u'0', control));
+    test.questions.prepend(first);
+    TestRun run(test, givenDraws(QList<double>{0.1} + QList<double>(8, 0.0)));
+    run.enterFirstSlot();
+    while (run.slotAt(run.currentSlot()).question != 0)
+        run.moveSlot(+1);
+    return run;
+}
+
+} // namespace
+
+// Each kind judged as its answer stands, its answer in the author's terms for
+// the results, and the review's marks.
+void tst_TestRun::newKindsAreJudged_data()
+{
+    QTest::addColumn<Question>("question");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<Verdict>("verdict");
+    QTest::addColumn<QString>("authors");
+    QTest::addColumn<QString>("marks");
+
+    const auto row = [](const char *name, const Question &q, const QStringList &steps,
+                        Verdict verdict, const QString &authors, const QString &marks) {
+        QTest::newRow(name) << q << steps << verdict << authors << marks;
+    };
+    row("several: exactly the right set", severalRight(), {u"tick 2"_s, u"tick 0"_s},
+        Verdict::Right, u"AC"_s, u"+.+."_s);
+    row("several: one right missing", severalRight(), {u"tick 0"_s}, Verdict::Wrong, u"A"_s,
+        u"+.r."_s);
+    row("several: one wrong too many", severalRight(), {u"tick 0"_s, u"tick 2"_s, u"tick 3"_s},
+        Verdict::Wrong, u"ACD"_s, u"+.+x"_s);
+    row("several: a tick taken back", severalRight(),
+        {u"tick 0"_s, u"tick 1"_s, u"tick 2"_s, u"untick 1"_s}, Verdict::Right, u"AC"_s, u"+.+."_s);
+    row("several: every tick taken back is no answer", severalRight(), {u"tick 1"_s, u"untick 1"_s},
+        Verdict::None, QString(), u"...."_s);
+    row("short: case and blanks do not count", shortAnswer(), {u"type   мУСАЛА "_s}, Verdict::Right,
+        u"мУСАЛА"_s, QString());
+    row("short: half the mark is wrong", shortAnswer(), {u"type Вихрен"_s}, Verdict::Wrong,
+        u"Вихрен"_s, QString());
+    row("short: blanks alone are no answer", shortAnswer(), {u"type Му"_s, u"type    "_s},
+        Verdict::None, QString(), QString());
+    row("number: a decimal comma", numerical(), {u"type 3,15"_s}, Verdict::Right, u"3.15"_s,
+        QString());
+    row("number: past the tolerance", numerical(), {u"type 3.2"_s}, Verdict::Wrong, u"3.2"_s,
+        QString());
+    row("number: no number is wrong", numerical(), {u"type 3,1,4"_s}, Verdict::Wrong, u"3,1,4"_s,
+        QString());
+    row("matching: every pair right", matching(), {u"pair 1 1"_s, u"pair 0 0"_s}, Verdict::Right,
+        u"1A 2B"_s, u"++"_s);
+    row("matching: one pair wrong", matching(), {u"pair 0 0"_s, u"pair 1 2"_s}, Verdict::Wrong,
+        u"1A 2C"_s, u"+x"_s);
+    row("matching: one pair alone is answered, and wrong", matching(), {u"pair 0 0"_s},
+        Verdict::Wrong, u"1A"_s, u"+."_s);
+    row("matching: a pair taken back", matching(), {u"pair 0 1"_s, u"unpair 0"_s}, Verdict::None,
+        QString(), u".."_s);
+}
+
+void tst_TestRun::newKindsAreJudged()
+{
+    QFETCH(Question, question);
+    QFETCH(QStringList, steps);
+    QFETCH(Verdict, verdict);
+    QFETCH(QString, authors);
+    QFETCH(QString, marks);
+
+    TestRun run = runOn(question);
+    const int s = run.currentSlot();
+    act(run, steps);
+    QCOMPARE(run.slotAt(s).verdict, verdict);
+    QCOMPARE(run.answeredCount(), verdict == Verdict::None ? 0 : 1);
+    QCOMPARE(run.authorsAnswer(s), authors);
+    run.grade();
+    QCOMPARE(marksOf(run, s, int(marks.size())), marks);
+    QCOMPARE(run.score().right, verdict == Verdict::Right ? 1 : 0);
+}
+
+// The first question asked again: the two answers compare as they are
+// judged, whatever order each showed its choices in.
+void tst_TestRun::controlQuestionOfANewKind_data()
+{
+    QTest::addColumn<Question>("question");
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QStringList>("again");
+    QTest::addColumn<TestRun::Consistency>("consistency");
+
+    using C = TestRun::Consistency;
+    QTest::newRow("short answers alike but for case and blanks")
+        << shortAnswer() << QStringList{u"type Мусала"_s} << QStringList{u"type  мусала"_s}
+        << C::Alike;
+    QTest::newRow("short answers that differ") << shortAnswer() << QStringList{u"type Мусала"_s}
+                                               << QStringList{u"type Вихрен"_s} << C::Different;
+    QTest::newRow("one number written two ways")
+        << numerical() << QStringList{u"type 3,14"_s} << QStringList{u"type 3.140"_s} << C::Alike;
+    QTest::newRow("the same ticks") << severalRight() << QStringList{u"tick 0"_s, u"tick 2"_s}
+                                    << QStringList{u"tick 2"_s, u"tick 0"_s} << C::Alike;
+    QTest::newRow("other ticks") << severalRight() << QStringList{u"tick 0"_s}
+                                 << QStringList{u"tick 0"_s, u"tick 2"_s} << C::Different;
+    QTest::newRow("the same pairs") << matching() << QStringList{u"pair 0 2"_s, u"pair 1 1"_s}
+                                    << QStringList{u"pair 1 1"_s, u"pair 0 2"_s} << C::Alike;
+    QTest::newRow("only one answered")
+        << matching() << QStringList{u"pair 0 2"_s} << QStringList() << C::Partial;
+}
+
+void tst_TestRun::controlQuestionOfANewKind()
+{
+    QFETCH(Question, question);
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, again);
+    QFETCH(TestRun::Consistency, consistency);
+
+    TestRun run = runOn(question, u'1');
+    const int control = run.questionCount() - 1;
+    for (int s = 0; s < run.questionCount(); ++s) {
+        run.moveSlot(s - run.currentSlot());
+        const int q = run.slotAt(s).question;
+        if (q == 0)
+            act(run, first);
+        else if (q == control)
+            act(run, again);
+        else
+            run.recordChoice(0);
+    }
+    QCOMPARE(run.consistency(), consistency);
 }
 
 QTEST_APPLESS_MAIN(tst_TestRun)

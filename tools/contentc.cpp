@@ -105,6 +105,15 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // The program starts with the test it is built with: all of it.
+    if (folder.leftOutCount() > 0) {
+        std::fprintf(stderr,
+                     "%s: %d question(s) left out, see above: the build embeds a test whole; "
+                     "mend or remove them\n",
+                     qPrintable(args[0]), folder.leftOutCount());
+        return 1;
+    }
+
     const auto named = [&](const QString &path) {
         return parser.isSet(folderLink)
                    ? parser.value(folderLink) + path.sliced(folder.folder().size())

@@ -32,6 +32,38 @@ QByteArray list(const QStringList &rows, const QByteArray &indent)
     return out + indent + "}";
 }
 
+QByteArray numbers(const QList<int> &values)
+{
+    QByteArrayList written;
+    for (const int value : values)
+        written.append(QByteArray::number(value));
+    return written.join(", ");
+}
+
+// A double that reads back as the same number.
+QByteArray number(double value)
+{
+    return QByteArray::number(value, 'g', 17);
+}
+
+QByteArray shortAnswerKey(const ShortAnswerKey &key)
+{
+    QByteArray answers;
+    for (const ShortAnswerKey::Answer &answer : key.answers)
+        answers += "{" + literal(answer.text) + ", " + number(answer.percent) + "}, ";
+    return "ShortAnswerKey{{" + answers + "}, " + (key.caseMatters ? "true" : "false") + "}";
+}
+
+QByteArray numericalKey(const NumericalKey &key)
+{
+    QByteArray answers;
+    for (const NumericalKey::Answer &answer : key.answers)
+        answers += "{NumericalKey::Answer::Form(" + QByteArray::number(int(answer.form)) + "), " +
+                   number(answer.first) + ", " + number(answer.second) + ", " +
+                   number(answer.percent) + "}, ";
+    return "NumericalKey{{" + answers + "}}";
+}
+
 // The build embeds the pictures under :/content/pictures by their file names
 // (see BuildFiles::resources).
 QString resourcePath(const QString &picture)
@@ -62,6 +94,12 @@ QByteArray CppWriter::write(const Test &test, const QString &resourceName)
         out += "        " + list(question.explanation, "        ") + ",\n";
         out += "        " + literal(resourcePath(question.picture)) + ",\n";
         out += QByteArray("        ") + (question.keepsOrder ? "true" : "false") + ",\n";
+        out += "        Question::Kind(" + QByteArray::number(int(question.kind)) + "),\n";
+        out += "        {" + numbers(question.rightChoices) + "},\n";
+        out += "        " + list(question.prompts, "        ") + ",\n";
+        out += "        {" + numbers(question.pairs) + "},\n";
+        out += "        " + shortAnswerKey(question.shortAnswer) + ",\n";
+        out += "        " + numericalKey(question.numerical) + ",\n";
         out += "    });\n";
     }
     out += "    test.settings = Settings(" + list(test.settings.rows(), "    ") + ");\n";

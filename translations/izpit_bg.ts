@@ -20,10 +20,6 @@
         <translation>втори отговор %1: всеки отговор има своя буква</translation>
     </message>
     <message>
-        <source>an empty choice</source>
-        <translation>празен отговор</translation>
-    </message>
-    <message>
         <source>ANSWER: names no letter</source>
         <translation>ANSWER: не посочва буква</translation>
     </message>
@@ -34,6 +30,10 @@
     <message>
         <source>the question has no text</source>
         <translation>въпросът няма текст</translation>
+    </message>
+    <message>
+        <source>an empty choice: write its text, or remove its line</source>
+        <translation>празен отговор: напишете текста му или махнете реда му</translation>
     </message>
 </context>
 <context>
@@ -49,29 +49,6 @@
         <source>Answer “%1”: %2</source>
         <translation>Отговор „%1“: %2</translation>
     </message>
-    <message numerus="yes">
-        <source>%n choice(s): a question has %1 to %2 choices</source>
-        <translation>
-            <numerusform>%n отговор: въпросът има от %1 до %2 отговора</numerusform>
-            <numerusform>%n отговора: въпросът има от %1 до %2 отговора</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>a wrong choice with the text of the correct choice: the learner cannot tell them apart, and the program would count it as right</source>
-        <translation>грешен отговор с текста на верния: ученикът не може да ги различи, а програмата би го приела за верен</translation>
-    </message>
-    <message>
-        <source>a wrong choice with the same text as another, on line %1: the learner sees it twice</source>
-        <translation>грешен отговор със същия текст като друг, на ред %1: ученикът го вижда два пъти</translation>
-    </message>
-    <message>
-        <source>%1, which izpit cannot play: it is left out, and the test runs with the other questions</source>
-        <translation>%1, какъвто изпит не може да зададе: пропуска се и тестът върви с останалите въпроси</translation>
-    </message>
-    <message>
-        <source>a numerical question</source>
-        <translation>въпрос с числов отговор</translation>
-    </message>
     <message>
         <source>True</source>
         <translation>Вярно</translation>
@@ -81,36 +58,64 @@
         <translation>Невярно</translation>
     </message>
     <message>
-        <source>a matching question</source>
-        <translation>въпрос за съпоставяне</translation>
-    </message>
-    <message>
-        <source>a multiple-answer question</source>
-        <translation>въпрос с няколко верни отговора</translation>
-    </message>
-    <message>
-        <source>a short-answer question</source>
-        <translation>въпрос с кратък отговор</translation>
-    </message>
-    <message>
         <source>an essay question</source>
         <translation>въпрос за есе</translation>
     </message>
     <message>
-        <source>a description</source>
-        <translation>описание</translation>
-    </message>
-    <message>
-        <source>a cloze question (embedded answers)</source>
-        <translation>въпрос с вградени отговори (cloze)</translation>
-    </message>
-    <message>
-        <source>a question with partly right choices</source>
-        <translation>въпрос с частично верни отговори</translation>
-    </message>
-    <message>
         <source>a question with a picture for a choice</source>
         <translation>въпрос с картина вместо отговор</translation>
+    </message>
+    <message>
+        <source>Any other answer: %1</source>
+        <translation>Всеки друг отговор: %1</translation>
+    </message>
+    <message>
+        <source>fewer than %1 choices: write at least two, one of them right</source>
+        <translation>по-малко от %1 отговора: напишете поне два, единият от тях верен</translation>
+    </message>
+    <message>
+        <source>%1 choices, and the window shows at most %2: remove the ones you can spare</source>
+        <translation>%1 отговора, а прозорецът показва най-много %2: махнете тези, без които може</translation>
+    </message>
+    <message>
+        <source>a wrong choice with the text of a right one, on line %1: the learner cannot tell them apart, and the program would count it as right; change or remove one of them</source>
+        <translation>грешен отговор с текста на верен, този на ред %1: ученикът не може да ги различи, а програмата би го зачела за верен; променете или махнете единия</translation>
+    </message>
+    <message>
+        <source>a choice with the same text as another, on line %1: the learner sees it twice</source>
+        <translation>отговор със същия текст като друг, този на ред %1: ученикът го вижда два пъти</translation>
+    </message>
+    <message>
+        <source>fewer than %1 pairs: a matching question pairs at least two items</source>
+        <translation>по-малко от %1 двойки: въпросът за съответствие свързва поне два елемента</translation>
+    </message>
+    <message>
+        <source>%1 pairs, and the window shows at most %2: split the question in two</source>
+        <translation>%1 двойки, а прозорецът показва най-много %2: разделете въпроса на два</translation>
+    </message>
+    <message>
+        <source>an item with the same text as another, on line %1: the learner sees it twice</source>
+        <translation>елемент със същия текст като друг, този на ред %1: ученикът го вижда два пъти</translation>
+    </message>
+    <message>
+        <source>no answer earns the whole mark: write the right answer with = and no weight, or with %100%</source>
+        <translation>нито един отговор не носи пълния брой точки: напишете верния отговор с = без тежест или с %100%</translation>
+    </message>
+    <message>
+        <source>no number earns the whole mark: write the right number with = and no weight, or with %100%</source>
+        <translation>нито едно число не носи пълния брой точки: напишете вярното число с = без тежест или с %100%</translation>
+    </message>
+    <message>
+        <source>the question is left out: %1</source>
+        <translation>въпросът е пропуснат: %1</translation>
+    </message>
+    <message>
+        <source>%1, which izpit cannot grade: it is left out, and the test runs with the other questions</source>
+        <translation>%1, какъвто изпит не може да оцени: пропуска се и тестът върви с останалите въпроси</translation>
+    </message>
+    <message>
+        <source>a description, with no answer to give</source>
+        <translation>описание, без отговор, който да се даде</translation>
     </message>
 </context>
 <context>
@@ -128,14 +133,6 @@
         <translation>Тест с един верен отговор. Без ТЕСТ показва вградения тест.</translation>
     </message>
     <message>
-        <source>Checks TEST without opening it: every error and every warning comes out as “file:line: message”; the exit code is 0 when the test can run, and 1 when it cannot.</source>
-        <translation>Проверява ТЕСТ, без да го отваря: всяка грешка и всяко предупреждение излизат като „файл:ред: съобщение“; изходният код е 0, когато тестът може да се проведе, и 1, когато не може.</translation>
-    </message>
-    <message>
-        <source>Writes TEST as the test folder FOLDER (questions.gift, settings.txt, pictures/), for a text editor to go on with.</source>
-        <translation>Записва ТЕСТ като папка с тест ПАПКА (questions.gift, settings.txt, pictures/), която може да се редактира с текстов редактор.</translation>
-    </message>
-    <message>
         <source>How many questions each run draws from a question bank (%1 to %2; without the option: %3, when the bank has more questions than one run holds).</source>
         <translation>Колко въпроса да изтегля всяко пускане от банка с въпроси (от %1 до %2; без опцията: %3, когато банката има повече въпроси, отколкото събира едно пускане).</translation>
     </message>
@@ -144,23 +141,8 @@
         <translation>ТЕСТ</translation>
     </message>
     <message>
-        <source>A folder with a test (questions.gift, settings.txt, pictures/), the file questions.gift in it, or a file of questions: GIFT, Moodle XML or Aiken.</source>
-        <translation>Папка с тест (questions.gift, settings.txt, pictures/), файлът questions.gift в нея или файл с въпроси: GIFT, Moodle XML или Aiken.</translation>
-    </message>
-    <message>
-        <source>[TEST]</source>
-        <translation>[ТЕСТ]</translation>
-    </message>
-    <message>
         <source>--convert wants a test and the folder to write it to.</source>
         <translation>--convert иска тест и папката, в която да го запише.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tests given; only one is opened.</source>
-        <translation>
-            <numerusform>Даден е %n тест; отваря се само един.</numerusform>
-            <numerusform>Дадени са %n теста; отваря се само един.</numerusform>
-        </translation>
     </message>
     <message>
         <source>--check wants the test to check.</source>
@@ -182,6 +164,22 @@
         <source>--results needs the file to append the results to.</source>
         <translation>--results иска файла, към който да се добавят резултатите.</translation>
     </message>
+    <message>
+        <source>Checks TEST without opening it: every error and every warning comes out as “file:line: message”; the exit code is 0 when the whole test can run, 3 when it can run with questions left out, and 1 when it cannot.</source>
+        <translation>Проверява ТЕСТА, без да го отваря: всяка грешка и всяко предупреждение излиза като „файл:ред: съобщение“; кодът на изход е 0, когато целият тест може да се проведе, 3, когато може да се проведе с пропуснати въпроси, и 1, когато не може.</translation>
+    </message>
+    <message>
+        <source>Writes TEST as the test folder FOLDER (questions.gift, settings.txt, pictures/), for a text editor to go on with; FOLDER comes last.</source>
+        <translation>Записва ТЕСТА като папка с тест ПАПКА (questions.gift, settings.txt, pictures/), за да продължи работата с текстов редактор; ПАПКАТА е последна.</translation>
+    </message>
+    <message>
+        <source>A folder with a test (questions.gift, settings.txt, pictures/), the file questions.gift in it, or a file of questions: GIFT, Moodle XML or Aiken. Several make one test of all their questions.</source>
+        <translation>Папка с тест (questions.gift, settings.txt, pictures/), файлът questions.gift в нея или файл с въпроси: GIFT, Moodle XML или Aiken. Няколко правят един тест от всичките си въпроси.</translation>
+    </message>
+    <message>
+        <source>[TEST...]</source>
+        <translation>[ТЕСТ...]</translation>
+    </message>
 </context>
 <context>
     <name>ContentFolder</name>
@@ -190,20 +188,6 @@
         <translation>
             <numerusform>%n ред: файлът с настройките съдържа точно %1 реда, всеки на отделен ред</numerusform>
             <numerusform>%n реда: файлът с настройките съдържа точно %1 реда, всеки на отделен ред</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>a run of this test has %n question(s), the control question included; it needs at least %1</source>
-        <translation>
-            <numerusform>при провеждане тестът има %n въпрос заедно с контролния; нужни са поне %1</numerusform>
-            <numerusform>при провеждане тестът има %n въпроса заедно с контролния; нужни са поне %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>a run of this test has %n question(s); it needs at least %1</source>
-        <translation>
-            <numerusform>при провеждане тестът има %n въпрос; нужни са поне %1</numerusform>
-            <numerusform>при провеждане тестът има %n въпроса; нужни са поне %1</numerusform>
         </translation>
     </message>
     <message>
@@ -332,6 +316,35 @@
         <source>a text of %1 characters: a text of a question shows at most %2</source>
         <translation>текст от %1 знака: текстът на въпрос показва най-много %2</translation>
     </message>
+    <message>
+        <source>not read: a test of several files has the settings of the first, %1</source>
+        <translation>не се чете: тест от няколко файла има настройките на първия, %1</translation>
+    </message>
+    <message>
+        <source>%1; questions left out: %2</source>
+        <translation>%1; пропуснати въпроси: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n left out)</source>
+        <translation>
+            <numerusform> (%n пропуснат)</numerusform>
+            <numerusform> (%n пропуснати)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>a run of this test has %n question(s)%2, the control question included; it needs at least %1</source>
+        <translation>
+            <numerusform>при провеждане тестът има %n въпрос%2, контролният въпрос включително; нужни са поне %1</numerusform>
+            <numerusform>при провеждане тестът има %n въпроса%2, контролният въпрос включително; нужни са поне %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>a run of this test has %n question(s)%2; it needs at least %1</source>
+        <translation>
+            <numerusform>при провеждане тестът има %n въпрос%2; нужни са поне %1</numerusform>
+            <numerusform>при провеждане тестът има %n въпроса%2; нужни са поне %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Diagnostic</name>
@@ -390,68 +403,96 @@
 <context>
     <name>GiftReader</name>
     <message>
-        <source>the answer block is not closed with }</source>
-        <translation>блокът с отговори не е затворен с }</translation>
-    </message>
-    <message>
-        <source>the question has no text</source>
-        <translation>въпросът няма текст</translation>
-    </message>
-    <message>
-        <source>the title is not closed with ::</source>
-        <translation>заглавието не е затворено с ::</translation>
-    </message>
-    <message>
-        <source>no correct choice: mark the one correct choice with =</source>
-        <translation>няма верен отговор: отбележете единствения верен отговор с =</translation>
-    </message>
-    <message>
-        <source>a choice starts with = (correct) or ~ (wrong)</source>
-        <translation>отговорът започва с = (верен) или ~ (грешен)</translation>
-    </message>
-    <message>
-        <source>an empty choice</source>
-        <translation>празен отговор</translation>
-    </message>
-    <message>
-        <source>a second correct choice (=): a question has exactly one</source>
-        <translation>втори верен отговор (=): въпросът има точно един</translation>
-    </message>
-    <message>
-        <source>a second answer block: a blank line must separate two questions</source>
-        <translation>втори блок с отговори: два въпроса се разделят с празен ред</translation>
-    </message>
-    <message>
         <source>the question shows a picture that GIFT does not carry: it is shown without it; Moodle XML carries the pictures</source>
         <translation>въпросът показва картина, която GIFT не пренася: показва се без нея; Moodle XML пренася картините</translation>
-    </message>
-    <message>
-        <source>a weight is written as a percentage between two %, as in ~%50%</source>
-        <translation>тежестта се пише като процент между два знака %, например ~%50%</translation>
-    </message>
-    <message>
-        <source>a second correct choice: the = in the middle of the line starts a new choice; to write an equals sign in a text, write \=</source>
-        <translation>втори верен отговор: знакът = в средата на реда започва нов отговор; за знак за равенство в текст пишете \=</translation>
     </message>
     <message>
         <source>a blank line ends a question, and this one stands inside an answer block, which goes on to its } at line %1: remove the blank line</source>
         <translation>празен ред завършва въпроса, а този стои вътре в блок с отговори, който продължава до своята } на ред %1: махнете празния ред</translation>
     </message>
     <message>
-        <source>without an answer block { ... }</source>
-        <translation>без блок с отговори { ... }</translation>
+        <source>a } with no { before it: an answer block is written { ... }; write \} for a brace in a text</source>
+        <translation>} без { преди нея: блокът с отговори се пише { ... }; за скоба в текст пишете \}</translation>
     </message>
     <message>
-        <source>(an empty answer block)</source>
-        <translation>(празен блок с отговори)</translation>
+        <source>the answer block is not closed: end it with }</source>
+        <translation>блокът с отговори не е затворен: завършете го с }</translation>
     </message>
     <message>
-        <source>(every answer marked =)</source>
-        <translation>(всички отговори са с =)</translation>
+        <source>the question has no text: write it before the {</source>
+        <translation>въпросът няма текст: напишете го преди {</translation>
     </message>
     <message>
-        <source>(~%50%)</source>
-        <translation>(~%50%)</translation>
+        <source>the title is not closed: end it with ::</source>
+        <translation>заглавието не е затворено: завършете го с ::</translation>
+    </message>
+    <message>
+        <source>{%1} is read as true or false; Moodle reads only {T}, {TRUE}, {F} and {FALSE} so, and this as a short answer: write it in capitals</source>
+        <translation>{%1} се чете като вярно или невярно; Moodle чете така само {T}, {TRUE}, {F} и {FALSE}, а това — като кратък отговор: напишете го с главни букви</translation>
+    </message>
+    <message>
+        <source>no right choice: mark the right one with =</source>
+        <translation>няма верен отговор: отбележете верния с =</translation>
+    </message>
+    <message>
+        <source>a second right choice: the = in the middle of the line starts a new choice; to write an equals sign in a text, write \=</source>
+        <translation>втори верен отговор: знакът = в средата на реда започва нов отговор; за знак за равенство в текст пишете \=</translation>
+    </message>
+    <message>
+        <source>%1 right choices (=), and the question has one: write the others with ~, or, to ask for all of them, write each as ~%50% with weights that add up to 100</source>
+        <translation>%1 верни отговора (=), а въпросът има един: пишете другите с ~ или, за да се искат всички, пишете всеки като ~%50% с тежести, които дават общо 100</translation>
+    </message>
+    <message>
+        <source>the choice earns %1% of the mark in Moodle; izpit counts only right and wrong, and counts it wrong</source>
+        <translation>в Moodle отговорът носи %1% от точките; изпит брои само вярно и грешно и го брои за грешен</translation>
+    </message>
+    <message>
+        <source>no right choice: mark the right one with =, or give each right one a weight, as in ~%50%</source>
+        <translation>няма верен отговор: отбележете верния с = или дайте на всеки верен тежест, например ~%50%</translation>
+    </message>
+    <message>
+        <source>the right choices&apos; weights add up to %1%, not 100%: izpit counts the question right when exactly these choices are chosen</source>
+        <translation>тежестите на верните отговори дават общо %1%, а не 100%: изпит брои въпроса за верен, когато са избрани точно тези отговори</translation>
+    </message>
+    <message>
+        <source>an empty choice: write its text, or remove its %1</source>
+        <translation>празен отговор: напишете текста му или махнете %1 пред него</translation>
+    </message>
+    <message>
+        <source>a pair without -&gt;: write each pair as =item -&gt; its match</source>
+        <translation>двойка без -&gt;: пишете всяка двойка като =елемент -&gt; съответствието му</translation>
+    </message>
+    <message>
+        <source>nothing after -&gt;: write the item&apos;s match after it</source>
+        <translation>нищо след -&gt;: напишете след него съответствието на елемента</translation>
+    </message>
+    <message>
+        <source>a # in a match is text, as Moodle reads it: a pair has no feedback of its own</source>
+        <translation>знакът # в съответствие е текст, както го чете Moodle: двойката няма собствен коментар</translation>
+    </message>
+    <message>
+        <source>the answer “%1” has no = before it: Moodle reads it as a right answer to type, and so does izpit; write = before it</source>
+        <translation>отговорът „%1“ няма = пред себе си: Moodle го чете като верен отговор за писане, и изпит също; напишете = пред него</translation>
+    </message>
+    <message>
+        <source>an empty answer: write it, or remove its =</source>
+        <translation>празен отговор: напишете го или махнете = пред него</translation>
+    </message>
+    <message>
+        <source>no number: write the right one after #, as in {#3.14:0.01}</source>
+        <translation>няма число: напишете вярното след #, например {#3.14:0.01}</translation>
+    </message>
+    <message>
+        <source>“%1” is not a number: write it as 3.14, a tolerance as 3.14:0.01, a range as 1..5</source>
+        <translation>„%1“ не е число: пишете го като 3.14, допуска — като 3.14:0.01, а интервал — като 1..5</translation>
+    </message>
+    <message>
+        <source>a decimal comma, which Moodle does not read: write 3.14 for three point one four</source>
+        <translation>десетична запетая, която Moodle не чете: пишете 3.14 за три цяло и четиринадесет стотни</translation>
+    </message>
+    <message>
+        <source>no blank line between this question and the one before: izpit reads them as two, Moodle would read them as one; put a blank line before this one</source>
+        <translation>няма празен ред между този въпрос и предишния: изпит ги чете като два, а Moodle би ги прочел като един; сложете празен ред пред този</translation>
     </message>
 </context>
 <context>
@@ -515,6 +556,26 @@
     <message>
         <source>After grading, Ctrl+S saves the review – every question with its answers and marks – as a PDF file, and Ctrl+P prints it.</source>
         <translation>След оценяването Ctrl+S запазва прегледа – всеки въпрос с отговорите и отбелязванията – като PDF файл, а Ctrl+P го отпечатва.</translation>
+    </message>
+    <message>
+        <source>This is a test whose questions have one right answer, unless a question says otherwise. Every start changes the order of the questions and of the answers.</source>
+        <translation>Това е тест, в който всеки въпрос има един верен отговор, освен ако въпросът не казва друго. При всяко стартиране редът на въпросите и на отговорите се променя.</translation>
+    </message>
+    <message>
+        <source>A question that says “Choose all the right answers” has a box to tick under each answer (“Answer A” …): tick every right answer. It counts as right only with every right answer ticked and no other; a click or the same keys take a tick back.</source>
+        <translation>Въпрос, който казва „Изберете всички верни отговора“, има под всеки отговор квадратче за отметка („Отговор A“ …): отметнете всеки верен отговор. Той се брои за верен само когато са отметнати всички верни и нито един друг; щракване или същите клавиши махат отметката.</translation>
+    </message>
+    <message>
+        <source>A question with a line in the place of the answers asks you to type the answer on it. Capitals do not matter unless the question&apos;s author says so, nor blanks before, after or between the words.</source>
+        <translation>Въпрос с ред на мястото на отговорите иска да напишете отговора на него. Главните букви нямат значение, освен ако авторът на въпроса не е казал друго, нито интервалите преди, след и между думите.</translation>
+    </message>
+    <message>
+        <source>A question that asks for a number takes it on the same line, with a decimal comma or point (3,14 or 3.14); a number within the author&apos;s margin counts as right.</source>
+        <translation>Въпрос, който иска число, го приема на същия ред, с десетична запетая или точка (3,14 или 3.14); число в границите, които авторът е допуснал, се брои за вярно.</translation>
+    </message>
+    <message>
+        <source>A matching question shows its items in the answer boxes, with a list under each: choose from it the item&apos;s match. It counts as right only with every match right. The digits 1–5 and the letters A–E go to the list of the same number or letter, and the arrow keys choose in it.</source>
+        <translation>Въпросът за съответствие показва елементите си в полетата за отговори, с по един списък под всеки: изберете от него съответствието на елемента. Той се брои за верен само когато всички съответствия са верни. Цифрите 1–5 и буквите A–E отиват в списъка със същия номер или буква, а стрелките избират в него.</translation>
     </message>
 </context>
 <context>
@@ -586,10 +647,6 @@
 <context>
     <name>MoodleXmlReader</name>
     <message>
-        <source>a question of type &quot;%1&quot;</source>
-        <translation>въпрос от вида „%1“</translation>
-    </message>
-    <message>
         <source>not a Moodle XML quiz: the file holds &lt;%1&gt;, not &lt;quiz&gt;</source>
         <translation>не е Moodle XML с въпроси: файлът съдържа &lt;%1&gt;, а не &lt;quiz&gt;</translation>
     </message>
@@ -622,10 +679,6 @@
         <translation>оценката „%1“ не е число</translation>
     </message>
     <message>
-        <source>a second answer with fraction 100: a question has exactly one correct answer</source>
-        <translation>втори отговор с оценка 100: въпросът има точно един верен отговор</translation>
-    </message>
-    <message>
         <source>no correct answer: the correct answer has fraction=&quot;100&quot;</source>
         <translation>няма верен отговор: верният отговор е с fraction=&quot;100&quot;</translation>
     </message>
@@ -634,8 +687,99 @@
         <translation>отговорът на въпрос „вярно/невярно“ е true или false, а не „%1“</translation>
     </message>
     <message>
-        <source>an empty answer</source>
-        <translation>празен отговор</translation>
+        <source>an essay question</source>
+        <translation>въпрос за есе</translation>
+    </message>
+    <message>
+        <source>a description, with no answer to give</source>
+        <translation>описание, без отговор, който да се даде</translation>
+    </message>
+    <message>
+        <source>an embedded answers (cloze) question</source>
+        <translation>въпрос с вградени отговори (cloze)</translation>
+    </message>
+    <message>
+        <source>a drag and drop into text question</source>
+        <translation>въпрос с плъзгане и пускане в текст</translation>
+    </message>
+    <message>
+        <source>a drag and drop onto image question</source>
+        <translation>въпрос с плъзгане и пускане върху картина</translation>
+    </message>
+    <message>
+        <source>a drag and drop markers question</source>
+        <translation>въпрос с плъзгане на маркери</translation>
+    </message>
+    <message>
+        <source>a select missing words question</source>
+        <translation>въпрос с избор на липсващи думи</translation>
+    </message>
+    <message>
+        <source>a calculated question</source>
+        <translation>изчислителен въпрос</translation>
+    </message>
+    <message>
+        <source>a simple calculated question</source>
+        <translation>прост изчислителен въпрос</translation>
+    </message>
+    <message>
+        <source>a calculated multichoice question</source>
+        <translation>изчислителен въпрос с избор</translation>
+    </message>
+    <message>
+        <source>a random short-answer matching question</source>
+        <translation>въпрос за случайни съответствия от кратки отговори</translation>
+    </message>
+    <message>
+        <source>a random question</source>
+        <translation>случаен въпрос</translation>
+    </message>
+    <message>
+        <source>an ordering question</source>
+        <translation>въпрос за подреждане</translation>
+    </message>
+    <message>
+        <source>a gapfill question</source>
+        <translation>въпрос за попълване на празни места (gapfill)</translation>
+    </message>
+    <message>
+        <source>no right answer: give each right answer a fraction above 0</source>
+        <translation>няма верен отговор: дайте на всеки верен отговор дял над 0</translation>
+    </message>
+    <message>
+        <source>the right answers&apos; fractions add up to %1, not 100: izpit counts the question right when exactly these answers are chosen</source>
+        <translation>дяловете на верните отговори дават общо %1, а не 100: изпит брои въпроса за верен, когато са избрани точно тези отговори</translation>
+    </message>
+    <message>
+        <source>a second answer with fraction 100, and the question has one correct answer: to ask for all of them, allow several answers in Moodle and give each a share of 100</source>
+        <translation>втори отговор с дял 100, а въпросът има един верен отговор: за да се искат всички, разрешете в Moodle няколко отговора и дайте на всеки част от 100</translation>
+    </message>
+    <message>
+        <source>the answer earns %1% of the mark in Moodle; izpit counts only right and wrong, and counts it wrong</source>
+        <translation>в Moodle отговорът носи %1% от точките; изпит брои само вярно и грешно и го брои за грешен</translation>
+    </message>
+    <message>
+        <source>an empty answer: write its text, or remove it</source>
+        <translation>празен отговор: напишете текста му или го махнете</translation>
+    </message>
+    <message>
+        <source>the question has units, which izpit does not read: the learner types the number alone</source>
+        <translation>въпросът има мерни единици, които изпит не чете: ученикът пише само числото</translation>
+    </message>
+    <message>
+        <source>“%1” is not a number</source>
+        <translation>„%1“ не е число</translation>
+    </message>
+    <message>
+        <source>an item without its match: write the match in its &lt;answer&gt;</source>
+        <translation>елемент без съответствие: напишете съответствието в неговия &lt;answer&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>MoodleXmlReader::MoodleXmlReader</name>
+    <message>
+        <source>a question of a kind izpit does not know (type “%1” in the file)</source>
+        <translation>въпрос от вид, който изпит не познава (тип „%1“ във файла)</translation>
     </message>
     <message>
         <source>the question names more than %1 pictures of its own; the window shows one</source>
@@ -659,6 +803,26 @@
     <message>
         <source>Cancel</source>
         <translation>Отказ</translation>
+    </message>
+</context>
+<context>
+    <name>NumericalKey</name>
+    <message>
+        <source>%1 ± %2</source>
+        <translation>%1 ± %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>от %1 до %2</translation>
+    </message>
+    <message>
+        <source>any number</source>
+        <translation>всяко число</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <extracomment>The decimal separator the learner reads numbers with.</extracomment>
+        <translation>,</translation>
     </message>
 </context>
 <context>
@@ -893,6 +1057,18 @@ Try again, or save it in another file and tell your teacher where.</source>
         <source>Review</source>
         <translation>Преглед</translation>
     </message>
+    <message>
+        <source>Typed:</source>
+        <translation>Написано:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Вярно:</translation>
+    </message>
+    <message>
+        <source>right: %1</source>
+        <translation>вярно: %1</translation>
+    </message>
 </context>
 <context>
     <name>TestRun</name>
@@ -919,6 +1095,18 @@ Try again, or save it in another file and tell your teacher where.</source>
     <message>
         <source>right</source>
         <translation>верен</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Choose all the right answers. The answer counts as right only with every right answer chosen and no other.</source>
+        <translation>Изберете всички верни отговора. Отговорът се брои за верен само когато са избрани всички верни и нито един друг.</translation>
+    </message>
+    <message>
+        <source>Choose the match of every item from its list. The answer counts as right only with every match right.</source>
+        <translation>Изберете от списъка съответствието на всеки елемент. Отговорът се брои за верен само когато всички съответствия са верни.</translation>
     </message>
 </context>
 <context>
@@ -1097,6 +1285,66 @@ Try again, or save it in another file and tell your teacher where.</source>
     <message>
         <source>Answer %1: not chosen, %2</source>
         <translation>Отговор %1: не е избран, %2</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Вашият отговор</translation>
+    </message>
+    <message>
+        <source>What to write</source>
+        <translation>Какво да напишете</translation>
+    </message>
+    <message>
+        <source>Match for %1</source>
+        <translation>Съответствие за %1</translation>
+    </message>
+    <message>
+        <source>Your answer, a number</source>
+        <translation>Вашият отговор, число</translation>
+    </message>
+    <message>
+        <source>Type a number on the line above, with a decimal comma or point: 3,14 or 3.14.</source>
+        <translation>Напишете число на реда горе, с десетична запетая или точка: 3,14 или 3.14.</translation>
+    </message>
+    <message>
+        <source>Type your answer on the line above.</source>
+        <translation>Напишете отговора си на реда горе.</translation>
+    </message>
+    <message>
+        <source>Right answers: %1</source>
+        <translation>Верни отговори: %1</translation>
+    </message>
+    <message>
+        <source>Item %1</source>
+        <translation>Елемент %1</translation>
+    </message>
+    <message>
+        <source>(choose)</source>
+        <translation>(изберете)</translation>
+    </message>
+    <message>
+        <source>→ %1</source>
+        <translation>→ %1</translation>
+    </message>
+    <message>
+        <source>Item %1: no match chosen</source>
+        <translation>Елемент %1: не е избрано съответствие</translation>
+    </message>
+    <message>
+        <source>Item %1: %2</source>
+        <translation>Елемент %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 – right match: %2</source>
+        <translation>%1 – вярно съответствие: %2</translation>
+    </message>
+    <message>
+        <source>Ticked answer %1: %2</source>
+        <translation>Отметнат отговор %1: %2</translation>
+    </message>
+    <message>
+        <source>Answer %1 not ticked: %2</source>
+        <translation>Отговор %1 не е отметнат: %2</translation>
     </message>
 </context>
 <context>

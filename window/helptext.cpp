@@ -15,9 +15,16 @@ struct HelpText
 QString helpText(const HelpTopics &topics)
 {
     QStringList paragraphs;
-    paragraphs << HelpText::tr("This is a multiple-choice test: every question has exactly one "
-                               "right answer. Every start changes the order of the questions and "
-                               "of the answers.");
+    const bool otherKinds =
+        topics.severalRight || topics.typedAnswers || topics.numbers || topics.matching;
+    if (otherKinds)
+        paragraphs << HelpText::tr("This is a test whose questions have one right answer, unless "
+                                   "a question says otherwise. Every start changes the order of "
+                                   "the questions and of the answers.");
+    else
+        paragraphs << HelpText::tr("This is a multiple-choice test: every question has exactly "
+                                   "one right answer. Every start changes the order of the "
+                                   "questions and of the answers.");
     paragraphs << HelpText::tr(
         "Every question has 2 to 5 answers and may have a picture. Above the “Grade” button the "
         "upper of the two bars shows how far the test has got, and the lower one, together with "
@@ -26,6 +33,26 @@ QString helpText(const HelpTopics &topics)
         "The window from top to bottom: the “Next” and “Back” buttons for the next and the "
         "previous question; the text of the question; the answers, under each of them a button to "
         "choose it (“Answer A”, “Answer B” …), which is chosen with a click.");
+    if (topics.severalRight)
+        paragraphs << HelpText::tr(
+            "A question that says “Choose all the right answers” has a box to tick under each "
+            "answer (“Answer A” …): tick every right answer. It counts as right only with every "
+            "right answer ticked and no other; a click or the same keys take a tick back.");
+    if (topics.typedAnswers)
+        paragraphs << HelpText::tr(
+            "A question with a line in the place of the answers asks you to type the answer on "
+            "it. Capitals do not matter unless the question's author says so, nor blanks before, "
+            "after or between the words.");
+    if (topics.numbers)
+        paragraphs << HelpText::tr(
+            "A question that asks for a number takes it on the same line, with a decimal comma or "
+            "point (3,14 or 3.14); a number within the author's margin counts as right.");
+    if (topics.matching)
+        paragraphs << HelpText::tr(
+            "A matching question shows its items in the answer boxes, with a list under each: "
+            "choose from it the item's match. It counts as right only with every match right. The "
+            "digits 1–5 and the letters A–E go to the list of the same number or letter, and the "
+            "arrow keys choose in it.");
     if (topics.phraseLine)
         paragraphs << HelpText::tr("Under the choice buttons is the phrase line: the question "
                                    "with the chosen answer in its gap.");

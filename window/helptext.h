@@ -10,6 +10,11 @@ struct HelpTopics
     bool consistencyVerdict; // a question is asked twice and the verdict shows after grading
     bool explanations;       // the review shows the explanation of an answered question
     bool reviewNavigation;   // the review has its own Next and Back buttons
+    // The kinds of question the test asks besides those of one right answer.
+    bool severalRight = false; // tick every right answer
+    bool typedAnswers = false; // type a word or a few
+    bool numbers = false;      // type a number
+    bool matching = false;     // choose the match of every item
 };
 
 // The help text the window shows at start: one paragraph a line, for the help

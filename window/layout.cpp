@@ -34,12 +34,26 @@ constexpr ControlPlace Places[] = {
     {answerBox(2), u"Text2(3)", 5160, 1320, 2500, 1005},
     {answerBox(3), u"Text2(4)", 7680, 1320, 2500, 1005},
     {answerBox(4), u"Text2(5)", 10320, 1320, 540, 1005},
+    // Across the first four answer boxes.
+    {Place::TypedLine, u"Text3(0)", 120, 1320, 10060, 405},
+    {Place::KeyBox, u"Text2(7)", 120, 1800, 10060, 525},
     {Place::OptionFrame, u"Frame1", 120, 2400, 10695, 495},
     {optionButton(0), u"Option1(0)", 360, 120, 1800, 285},
     {optionButton(1), u"Option1(1)", 2760, 120, 1800, 285},
     {optionButton(2), u"Option1(2)", 5280, 120, 1800, 285},
     {optionButton(3), u"Option1(3)", 7800, 120, 1800, 285},
     {optionButton(4), u"Option1(4)", 9960, 120, 600, 285},
+    {tickBox(0), u"Check1(0)", 360, 120, 1800, 285},
+    {tickBox(1), u"Check1(1)", 2760, 120, 1800, 285},
+    {tickBox(2), u"Check1(2)", 5280, 120, 1800, 285},
+    {tickBox(3), u"Check1(3)", 7800, 120, 1800, 285},
+    {tickBox(4), u"Check1(4)", 9960, 120, 600, 285},
+    // Each as wide as its answer box, under it.
+    {pairBox(0), u"Combo1(0)", 0, 75, 2500, 345},
+    {pairBox(1), u"Combo1(1)", 2520, 75, 2500, 345},
+    {pairBox(2), u"Combo1(2)", 5040, 75, 2500, 345},
+    {pairBox(3), u"Combo1(3)", 7560, 75, 2500, 345},
+    {pairBox(4), u"Combo1(4)", 10200, 75, 540, 345},
     {Place::StripCaption, u"Label1(4)", 240, 2880, 2055, 315},
     {Place::StatusStrip, u"Picture1", 2400, 2880, 6135, 200},
     {Place::PhraseLine, u"Text2(6)", 120, 3120, 10635, 525},
@@ -76,8 +90,9 @@ constexpr const ControlPlace &designed(Place place)
 
 // Five choices side by side: the five boxes share the width of the designed
 // row, from the first box's left edge to the fifth's right one, with the gap
-// that stands between the designed boxes, and each option button stands under
-// its box as the designed ones stand under theirs.
+// that stands between the designed boxes, and each option button or tick box
+// stands under its box as the designed ones stand under theirs, each list
+// under the whole of its box.
 constexpr ControlPlace fiveChoicePlace(Place place)
 {
     const ControlPlace &row = designed(place);
@@ -92,14 +107,21 @@ constexpr ControlPlace fiveChoicePlace(Place place)
     const int box = int(place) - int(Place::FirstAnswerBox);
     if (box >= 0 && box < Test::MaxChoices)
         return {place, row.name, boxLeft(box), first.top, width, first.height};
-    const int option = int(place) - int(Place::FirstOptionButton);
-    if (option >= 0 && option < Test::MaxChoices) {
-        // In the frame, from the left of its box as the second option stands.
-        const ControlPlace &frame = designed(Place::OptionFrame);
-        const ControlPlace &under = designed(optionButton(1));
-        const int indent = under.left - (second.left - frame.left);
-        return {place,     row.name,    boxLeft(option) - frame.left + indent,
-                under.top, under.width, under.height};
+    const ControlPlace &frame = designed(Place::OptionFrame);
+    for (const Place family : {Place::FirstOptionButton, Place::FirstTickBox}) {
+        const int option = int(place) - int(family);
+        if (option >= 0 && option < Test::MaxChoices) {
+            // In the frame, from the left of its box as the second option stands.
+            const ControlPlace &under = designed(Place(int(family) + 1));
+            const int indent = under.left - (second.left - frame.left);
+            return {place,     row.name,    boxLeft(option) - frame.left + indent,
+                    under.top, under.width, under.height};
+        }
+    }
+    const int list = int(place) - int(Place::FirstPairBox);
+    if (list >= 0 && list < Test::MaxChoices) {
+        const ControlPlace &under = designed(pairBox(0));
+        return {place, row.name, boxLeft(list) - frame.left, under.top, width, under.height};
     }
     return row;
 }

@@ -8,7 +8,11 @@
 
 // The controls of the test window by their place in its layout. The answer
 // boxes and the option buttons are rows of one place per choice a question
-// can have (answerBox, optionButton).
+// can have (answerBox, optionButton), and so are the tick boxes of a question
+// of several right choices and the lists of a matching question (tickBox,
+// pairBox), which stand where the option buttons do. A typed answer is
+// written on a line where the answer boxes stand, above a box that tells
+// what to write and, in the review, what was right.
 enum class Place {
     NextButton,
     ReviewNextButton,
@@ -17,9 +21,13 @@ enum class Place {
     ReviewBackButton,
     QuestionBox,
     FirstAnswerBox,
-    OptionFrame = FirstAnswerBox + Test::MaxChoices,
+    TypedLine = FirstAnswerBox + Test::MaxChoices,
+    KeyBox,
+    OptionFrame,
     FirstOptionButton,
-    StripCaption = FirstOptionButton + Test::MaxChoices,
+    FirstTickBox = FirstOptionButton + Test::MaxChoices,
+    FirstPairBox = FirstTickBox + Test::MaxChoices,
+    StripCaption = FirstPairBox + Test::MaxChoices,
     StatusStrip,
     PhraseLine,
     PositionBar,
@@ -43,6 +51,16 @@ constexpr Place optionButton(int option)
     return Place(int(Place::FirstOptionButton) + option);
 }
 
+constexpr Place tickBox(int option)
+{
+    return Place(int(Place::FirstTickBox) + option);
+}
+
+constexpr Place pairBox(int option)
+{
+    return Place(int(Place::FirstPairBox) + option);
+}
+
 // How the answer boxes and their option buttons stand. A question with up to
 // four choices shows them in the designed row, whose fifth box is too narrow
 // for a word; one with five shows all five side by side, equal in width.
@@ -53,10 +71,11 @@ constexpr ChoiceRow choiceRowFor(int choices)
     return choices == Test::MaxChoices ? ChoiceRow::Five : ChoiceRow::UpToFour;
 }
 
-// Where a control stands, in pixels of its parent: the option buttons in the
-// option frame, everything else in the window's client area. The layout is
-// designed in twips (see twips.h). The answer boxes and the option buttons
-// stand where `row` puts them; every other place is the same in both rows.
+// Where a control stands, in pixels of its parent: the option buttons, tick
+// boxes and lists in the option frame, everything else in the window's
+// client area. The layout is designed in twips (see twips.h). The answer
+// boxes and what stands under them stand where `row` puts them; every other
+// place is the same in both rows.
 QRect placeOf(Place place, ChoiceRow row = ChoiceRow::UpToFour);
 
 // The name a control carries as its object name, the name of its place in the

@@ -83,6 +83,8 @@ void ReviewDocument::addSlot(const TestRun &run, int s, const PictureBook &pictu
         tr("Question %1 of %2").arg(s + 1).arg(run.questionCount()).toHtmlEscaped(),
         verdict.toHtmlEscaped());
     m_html += u"<p>%1</p>"_s.arg(html(question.text));
+    if (const QString instruction = TestRun::instruction(question.kind); !instruction.isEmpty())
+        m_html += u"<p><i>%1</i></p>"_s.arg(html(instruction));
 
     if (const QPixmap picture = pictures.picture(question.picture); !picture.isNull()) {
         m_document.addResource(QTextDocument::ImageResource, QUrl(pictureUrl(s)),
@@ -94,23 +96,18 @@ void ReviewDocument::addSlot(const TestRun &run, int s, const PictureBook &pictu
 
     // The marks of the review, in colour and in words.
     m_html += u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">"_s;
-    const QList<int> &order = run.answerOrder(slot.question);
-    for (int position = 0; position < order.size(); ++position) {
-        const TestRun::Mark mark = run.mark(s, position);
-        const bool right = mark != TestRun::Mark::ChosenWrong;
-        const QString colours =
-            mark == TestRun::Mark::None
-                ? QString()
-                : u" bgcolor=\"%1\""_s.arg(right ? RightBackground : WrongBackground);
-        const QString words =
-            mark == TestRun::Mark::None
-                ? QString()
-                : u"<b><span style=\"color: %1\">%2</span></b>"_s.arg(
-                      right ? RightColour : WrongColour, TestRun::markText(mark).toHtmlEscaped());
-        m_html +=
-            u"<tr%1><td width=\"6%\"><b>%2</b></td><td>%3</td><td width=\"24%\">%4</td></tr>"_s.arg(
-                colours, QChar(u'A' + position), html(question.choices.value(order[position])),
-                words);
+    switch (question.kind) {
+    case Question::Kind::OneChoice:
+    case Question::Kind::SeveralChoices:
+        addChoices(run, s);
+        break;
+    case Question::Kind::ShortAnswer:
+    case Question::Kind::Numerical:
+        addTypedAnswer(run, s);
+        break;
+    case Question::Kind::Matching:
+        addPairs(run, s);
+        break;
     }
     m_html += u"</table>"_s;
 
@@ -122,6 +119,73 @@ void ReviewDocument::addSlot(const TestRun &run, int s, const PictureBook &pictu
             rows.append(html(row));
         m_html += u"<p style=\"margin-top: 6px\"><i>%1</i><br/>%2</p>"_s.arg(
             tr("Explanation:").toHtmlEscaped(), rows.join(u"<br/>"_s));
+    }
+}
+
+// A row of the table of marks: its cells, coloured and named by `mark`.
+void ReviewDocument::addRow(const QStringList &cells, TestRun::Mark mark)
+{
+    const bool right = mark != TestRun::Mark::ChosenWrong;
+    const QString colours =
+        mark == TestRun::Mark::None
+            ? QString()
+            : u" bgcolor=\"%1\""_s.arg(right ? RightBackground : WrongBackground);
+    const QString words =
+        mark == TestRun::Mark::None
+            ? QString()
+            : u"<b><span style=\"color: %1\">%2</span></b>"_s.arg(
+                  right ? RightColour : WrongColour, TestRun::markText(mark).toHtmlEscaped());
+    QString row = u"<tr%1>"_s.arg(colours);
+    for (qsizetype c = 0; c < cells.size(); ++c)
+        row += (c == 0 ? u"<td width=\"6%\"><b>%1</b></td>"_s : u"<td>%1</td>"_s).arg(cells[c]);
+    m_html += row + u"<td width=\"24%\">%1</td></tr>"_s.arg(words);
+}
+
+// The choices in the order shown, the chosen and the right ones marked.
+void ReviewDocument::addChoices(const TestRun &run, int s)
+{
+    const Slot &slot = run.slotAt(s);
+    const Question &question = run.question(slot.question);
+    const QList<int> &order = run.answerOrder(slot.question);
+    for (int position = 0; position < order.size(); ++position)
+        addRow({QString(QChar(u'A' + position)), html(question.choices.value(order[position]))},
+               run.mark(s, position));
+}
+
+// What was typed, marked right or wrong, and the right answers.
+void ReviewDocument::addTypedAnswer(const TestRun &run, int s)
+{
+    const Slot &slot = run.slotAt(s);
+    const Question &question = run.question(slot.question);
+    const TestRun::Mark mark = slot.verdict == Verdict::None    ? TestRun::Mark::None
+                               : slot.verdict == Verdict::Right ? TestRun::Mark::ChosenRight
+                                                                : TestRun::Mark::ChosenWrong;
+    addRow({tr("Typed:").toHtmlEscaped(), html(slot.typed.simplified())}, mark);
+    const QStringList right = question.kind == Question::Kind::Numerical
+                                  ? question.numerical.rightAnswers()
+                                  : question.shortAnswer.rightAnswers();
+    addRow({tr("Right:").toHtmlEscaped(), html(right.join(u"; "_s))}, TestRun::Mark::None);
+}
+
+// Every item in the order shown with the match chosen for it, and the right
+// match of one not matched right.
+void ReviewDocument::addPairs(const TestRun &run, int s)
+{
+    const Slot &slot = run.slotAt(s);
+    const Question &question = run.question(slot.question);
+    const QList<int> &order = run.answerOrder(slot.question);
+    for (int position = 0; position < order.size(); ++position) {
+        const TestRun::Mark mark = run.mark(s, position);
+        const std::optional<int> chosen = slot.pairings.value(position);
+        QString match = chosen ? html(question.choices.value(*chosen)) : QString();
+        if (slot.verdict != Verdict::None && mark != TestRun::Mark::ChosenRight)
+            match += u"<br/><i>%1</i>"_s.arg(
+                tr("right: %1")
+                    .arg(question.choices.value(question.pairs.value(order[position])))
+                    .toHtmlEscaped());
+        addRow(
+            {QString(QChar(u'A' + position)), html(question.prompts.value(order[position])), match},
+            mark);
     }
 }
 

@@ -17,7 +17,9 @@ class QPagedPaintDevice;
 // slot in the order the learner saw them, its question, picture and choices in
 // the order shown, the chosen and the correct choice marked as the review
 // marks them, in words as well as in colour so that a page printed in black
-// and white says the same, and the explanation when the test shows them.
+// and white says the same, and the explanation when the test shows them. A
+// typed answer shows what was typed and the right answers, a matching
+// question every item with the match chosen for it.
 class ReviewDocument
 {
     Q_DECLARE_TR_FUNCTIONS(ReviewDocument)
@@ -47,6 +49,10 @@ private:
     static QString shortened(const QString &title, qsizetype bytes);
     void addHeading(const TestRun &run, const QString &learner);
     void addSlot(const TestRun &run, int s, const PictureBook &pictures);
+    void addRow(const QStringList &cells, TestRun::Mark mark);
+    void addChoices(const TestRun &run, int s);
+    void addTypedAnswer(const TestRun &run, int s);
+    void addPairs(const TestRun &run, int s);
 
     QTextDocument m_document;
     QString m_title;

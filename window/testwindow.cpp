@@ -16,11 +16,15 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
@@ -64,6 +68,14 @@ TextBox *textBox(QWidget *parent, Place name, const QString &text)
     auto *control = place(new TextBox(parent), name);
     control->setText(text);
     return control;
+}
+
+// A list is drawn as a button is, and its open list as a text box.
+void setListColour(QComboBox *list, quint32 colour)
+{
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Button, fromBgr(colour));
+    list->setPalette(palette);
 }
 
 OvalBar *ovalBar(QWidget *parent, Place name, quint32 first, quint32 second)
@@ -166,8 +178,9 @@ void TestWindow::createMoves(QWidget *client)
     m_reviewBackButton->hide();
 }
 
-// The question, its answer boxes and under them the option buttons that
-// choose them, all hidden until a question shows as many as it has choices.
+// The question, its answer boxes, the typed line with its key box, and under
+// them the option buttons, tick boxes and lists that answer, all hidden until
+// a question shows them.
 void TestWindow::createQuestion(QWidget *client)
 {
     m_questionBox =
@@ -178,19 +191,38 @@ void TestWindow::createQuestion(QWidget *client)
         m_answerBoxes[i]->setAccessibleName(tr("Answer %1").arg(QChar(u'A' + i)));
         m_answerBoxes[i]->hide();
     }
+    m_typedLine = place(new QLineEdit(client), Place::TypedLine);
+    m_typedLine->setAccessibleName(tr("Your answer"));
+    m_typedLine->hide();
+    m_keyBox = textBox(client, Place::KeyBox, QString());
+    m_keyBox->setAccessibleName(tr("What to write"));
+    m_keyBox->hide();
 
     m_optionFrame = place(new GroupFrame(client), Place::OptionFrame);
     m_optionFrame->setAccessibleName(tr("Answers"));
     m_optionFrame->setAutoFillBackground(true);
     setBackColour(m_optionFrame, Colour::Blue);
     m_optionGroup = new QButtonGroup(this);
+    m_tickGroup = new QButtonGroup(this);
+    m_tickGroup->setExclusive(false);
     for (int i = 0; i < Test::MaxChoices; ++i) {
-        m_optionButtons[i] = place(
-            new QRadioButton(tr("Answer %1").arg(QChar(u'A' + i)), m_optionFrame), optionButton(i));
-        m_optionButtons[i]->setAutoFillBackground(true);
-        setBackColour(m_optionButtons[i], Colour::Green);
+        const QString name = tr("Answer %1").arg(QChar(u'A' + i));
+        m_optionButtons[i] = place(new QRadioButton(name, m_optionFrame), optionButton(i));
+        m_tickBoxes[i] = place(new QCheckBox(name, m_optionFrame), tickBox(i));
+        for (QAbstractButton *button :
+             {(QAbstractButton *)m_optionButtons[i], (QAbstractButton *)m_tickBoxes[i]}) {
+            button->setAutoFillBackground(true);
+            setBackColour(button, Colour::Green);
+            button->hide();
+        }
         m_optionGroup->addButton(m_optionButtons[i], i);
-        m_optionButtons[i]->hide();
+        m_tickGroup->addButton(m_tickBoxes[i], i);
+    }
+    for (int i = 0; i < Test::MaxChoices; ++i) {
+        m_pairBoxes[i] = place(new QComboBox(m_optionFrame), pairBox(i));
+        m_pairBoxes[i]->setAccessibleName(tr("Match for %1").arg(QChar(u'A' + i)));
+        setListColour(m_pairBoxes[i], Colour::Green);
+        m_pairBoxes[i]->hide();
     }
 }
 
@@ -243,6 +275,15 @@ void TestWindow::connectActions()
     });
     // A click on the option already chosen changes nothing, and is still told.
     connect(m_optionGroup, &QButtonGroup::idClicked, this, &TestWindow::announceChoice);
+    connect(m_tickGroup, &QButtonGroup::idToggled, this, &TestWindow::recordTick);
+    connect(m_tickGroup, &QButtonGroup::idClicked, this, &TestWindow::announceTick);
+    // Only what the learner types or picks: a recorded answer shown again
+    // signals neither.
+    connect(m_typedLine, &QLineEdit::textEdited, this, &TestWindow::recordTyped);
+    for (int i = 0; i < Test::MaxChoices; ++i) {
+        connect(m_pairBoxes[i], &QComboBox::activated, this,
+                [this, i](int index) { recordPairing(i, index); });
+    }
 }
 
 // Each key belongs to the button it presses, and Qt leaves out the shortcut of
@@ -264,6 +305,18 @@ void TestWindow::createKeys()
             option->setFocus(Qt::ShortcutFocusReason);
             option->click();
         });
+        // The same keys tick a tick box, and go to a list, which the arrow
+        // keys then choose in.
+        auto *tick = new QShortcut(m_tickBoxes[i]);
+        tick->setKeys(choose->keys());
+        connect(tick, &QShortcut::activated, m_tickBoxes[i], [box = m_tickBoxes[i]] {
+            box->setFocus(Qt::ShortcutFocusReason);
+            box->click();
+        });
+        auto *pick = new QShortcut(m_pairBoxes[i]);
+        pick->setKeys(choose->keys());
+        connect(pick, &QShortcut::activated, m_pairBoxes[i],
+                [list = m_pairBoxes[i]] { list->setFocus(Qt::ShortcutFocusReason); });
     }
     const std::pair<QPushButton *, Qt::Key> moves[] = {{m_nextButton, Qt::Key_PageDown},
                                                        {m_backButton, Qt::Key_PageUp},
@@ -379,6 +432,38 @@ void TestWindow::recordChoice(int option)
     showPhrase();
 }
 
+void TestWindow::recordTick(int option, bool ticked)
+{
+    m_run.recordTick(option, ticked);
+    showAnswerChange();
+}
+
+void TestWindow::recordTyped(const QString &text)
+{
+    m_run.recordTyped(text);
+    showAnswerChange();
+}
+
+// Index 0 of a list is the empty pick: no match yet.
+void TestWindow::recordPairing(int position, int index)
+{
+    m_run.recordPairing(position, index > 0 ? std::optional<int>(index - 1) : std::nullopt);
+    showAnswerChange();
+}
+
+// An answer that can be taken back as well as given: the counter, the bars,
+// the strip and the phrase line follow it.
+void TestWindow::showAnswerChange()
+{
+    updateProgress();
+    if (m_run.slotAt(m_run.currentSlot()).verdict == Verdict::None) {
+        setStrip(Colour::Red, tr("No answer"));
+        return;
+    }
+    setStrip(Colour::Green, tr("Answered"));
+    showPhrase();
+}
+
 // Locks the answers, writes the score and the consistency verdict, and shows
 // slot 0 in review. Only the review-navigation switch at 1 shows the review's
 // own Next and Back. Grading with questions left unanswered waits for the
@@ -409,10 +494,17 @@ void TestWindow::grade()
     m_backButton->hide();
     m_reviewNextButton->setVisible(navigation);
     m_reviewBackButton->setVisible(navigation);
-    for (QRadioButton *option : m_optionButtons) {
+    for (QAbstractButton *option : std::initializer_list<QAbstractButton *>{
+             m_optionButtons[0], m_optionButtons[1], m_optionButtons[2], m_optionButtons[3],
+             m_optionButtons[4], m_tickBoxes[0], m_tickBoxes[1], m_tickBoxes[2], m_tickBoxes[3],
+             m_tickBoxes[4]}) {
         option->setEnabled(false);
         setBackColour(option, Colour::LightBlue);
     }
+    for (QComboBox *list : m_pairBoxes)
+        list->setEnabled(false);
+    // The typed answer stays to be read, and to be copied.
+    m_typedLine->setReadOnly(true);
     showReviewSlot();
     m_saveKey->setEnabled(true);
     m_printKey->setEnabled(true);
@@ -504,12 +596,12 @@ void TestWindow::showSlot()
 {
     restoreHelp();
     updateProgress();
-    m_questionBox->setText(m_run.shownQuestion().text);
-    showChoices();
+    m_questionBox->setText(questionBoxText());
+    showAnswers();
     for (int i = 0; i < Test::MaxChoices; ++i)
         deselect(i);
-    if (m_run.slotAt(m_run.currentSlot()).chosenOption) {
-        checkRecordedChoice();
+    checkRecordedAnswer();
+    if (m_run.slotAt(m_run.currentSlot()).verdict != Verdict::None) {
         setStrip(Colour::Green, tr("Answered"));
         showPhrase();
     } else {
@@ -523,17 +615,17 @@ void TestWindow::showReviewSlot()
     const Slot &slot = m_run.slotAt(m_run.currentSlot());
     restoreHelp();
     updateProgress();
-    m_questionBox->setText(m_run.shownQuestion().text);
+    m_questionBox->setText(questionBoxText());
     for (int i = 0; i < Test::MaxChoices; ++i) {
         deselect(i);
         setBackColour(m_optionButtons[i], Colour::LightBlue);
+        setBackColour(m_tickBoxes[i], Colour::LightBlue);
     }
-    showChoices();
+    showAnswers();
     m_phraseLine->setText({});
-    if (slot.chosenOption) {
-        checkRecordedChoice();
+    checkRecordedAnswer();
+    if (slot.verdict != Verdict::None)
         showPhrase();
-    }
     showReviewMarks();
     switch (slot.verdict) {
     case Verdict::Right:
@@ -550,35 +642,158 @@ void TestWindow::showReviewSlot()
     m_helpBox->setText(helpBoxText());
 }
 
-// The answer boxes and their option buttons show the current question's
-// choices in their drawn order, in the row for as many choices; those past
-// its last choice are hidden.
-void TestWindow::showChoices()
+// The question, and under it how a question of several right choices or a
+// matching question is answered and scored.
+QString TestWindow::questionBoxText() const
 {
-    const int count = m_run.shownChoiceCount();
+    const Question &question = m_run.shownQuestion();
+    const QString instruction = TestRun::instruction(question.kind);
+    return instruction.isEmpty() ? question.text : question.text + u"\r\n"_s + instruction;
+}
+
+// The answer boxes, the typed line and what stands under them, as the current
+// question's kind shows its answers; what it does not show is hidden, and a
+// focus on it goes where the question is answered.
+void TestWindow::showAnswers()
+{
+    const Question &question = m_run.shownQuestion();
+    const int count = question.isTyped() ? 0 : m_run.shownArrangedCount();
     const ChoiceRow row = choiceRowFor(count);
+    const bool typed = question.isTyped();
+    // What shows is shown first, so that a focus on what no longer shows can
+    // go to it.
+    QList<std::pair<QWidget *, bool>> controls;
     for (int i = 0; i < Test::MaxChoices; ++i) {
         m_answerBoxes[i]->setGeometry(m_zoom.scaled(placeOf(answerBox(i), row)));
         m_optionButtons[i]->setGeometry(m_zoom.scaled(placeOf(optionButton(i), row)));
+        m_tickBoxes[i]->setGeometry(m_zoom.scaled(placeOf(tickBox(i), row)));
+        m_pairBoxes[i]->setGeometry(m_zoom.scaled(placeOf(pairBox(i), row)));
         const bool shown = i < count;
-        if (!shown)
-            keepFocusFrom({m_answerBoxes[i], m_optionButtons[i]}, m_questionBox);
-        m_answerBoxes[i]->setVisible(shown);
-        m_optionButtons[i]->setVisible(shown);
-        if (shown) {
-            m_answerBoxes[i]->setText(m_run.shownChoice(i));
-            // Moving to an option reads its letter and then its answer.
-            m_optionButtons[i]->setAccessibleDescription(m_run.shownChoice(i));
+        controls += {{m_answerBoxes[i], shown},
+                     {m_optionButtons[i], shown && question.kind == Question::Kind::OneChoice},
+                     {m_tickBoxes[i], shown && question.kind == Question::Kind::SeveralChoices},
+                     {m_pairBoxes[i], shown && question.kind == Question::Kind::Matching}};
+    }
+    controls += {{m_typedLine, typed}, {m_keyBox, typed}};
+    for (const auto &[control, shown] : controls) {
+        if (shown)
+            control->show();
+    }
+    for (const auto &[control, shown] : controls) {
+        if (!shown) {
+            keepFocusFrom({control}, answerFocus());
+            control->hide();
         }
+    }
+    if (typed)
+        showTypedLine();
+    else if (question.kind == Question::Kind::Matching)
+        showPairs();
+    else
+        showChoices();
+}
+
+// Where the focus goes from a control the question no longer shows: to the
+// typed line of a typed answer, else to the question.
+QWidget *TestWindow::answerFocus() const
+{
+    return m_run.shownQuestion().isTyped() ? static_cast<QWidget *>(m_typedLine)
+                                           : static_cast<QWidget *>(m_questionBox);
+}
+
+// The answer boxes and their option buttons or tick boxes show the current
+// question's choices in their drawn order.
+void TestWindow::showChoices()
+{
+    for (int i = 0; i < m_run.shownChoiceCount(); ++i) {
+        m_answerBoxes[i]->setText(m_run.shownChoice(i));
+        m_answerBoxes[i]->setAccessibleName(tr("Answer %1").arg(QChar(u'A' + i)));
+        // Moving to an option reads its letter and then its answer.
+        m_optionButtons[i]->setAccessibleDescription(m_run.shownChoice(i));
+        m_tickBoxes[i]->setAccessibleDescription(m_run.shownChoice(i));
     }
 }
 
-// Checks the option button of the slot's recorded choice, quietly: showing
-// the choice records nothing.
-void TestWindow::checkRecordedChoice()
+// A number is typed with a sign, digits, a decimal comma or point, blanks
+// between groups of digits and an exponent; the line takes no other
+// character.
+void TestWindow::showTypedLine()
 {
-    const QSignalBlocker quiet(m_optionGroup);
-    m_optionButtons[*m_run.slotAt(m_run.currentSlot()).chosenOption]->setChecked(true);
+    const bool number = m_run.shownQuestion().kind == Question::Kind::Numerical;
+    static const QRegularExpression typedNumber(
+        u"[+\\-\u2212]?[0-9 .,\u00A0\u2009]*([eE][+\\-]?[0-9]*)?"_s);
+    if (number && !m_typedLine->validator())
+        m_typedLine->setValidator(new QRegularExpressionValidator(typedNumber, m_typedLine));
+    else if (!number && m_typedLine->validator())
+        m_typedLine->setValidator(nullptr);
+    m_typedLine->setReadOnly(isGraded());
+    m_typedLine->setAccessibleName(number ? tr("Your answer, a number") : tr("Your answer"));
+    m_typedLine->setPalette(palette());
+    m_keyBox->setText(keyBoxText());
+    m_typedLine->setAccessibleDescription(keyBoxText());
+}
+
+// While answering, what to write; in the review, what was right.
+QString TestWindow::keyBoxText() const
+{
+    const Question &question = m_run.shownQuestion();
+    const bool number = question.kind == Question::Kind::Numerical;
+    if (!isGraded())
+        return number ? tr("Type a number on the line above, with a decimal comma or point: "
+                           "3,14 or 3.14.")
+                      : tr("Type your answer on the line above.");
+    const QStringList right =
+        number ? question.numerical.rightAnswers() : question.shortAnswer.rightAnswers();
+    return tr("Right answers: %1").arg(right.join(u"; "_s));
+}
+
+// The answer boxes show the prompts in their drawn order, and the list under
+// each the matches in the author's order, after an empty pick.
+void TestWindow::showPairs()
+{
+    const Question &question = m_run.shownQuestion();
+    for (int i = 0; i < m_run.shownArrangedCount(); ++i) {
+        m_answerBoxes[i]->setText(m_run.shownArranged(i));
+        m_answerBoxes[i]->setAccessibleName(tr("Item %1").arg(QChar(u'A' + i)));
+        QComboBox *list = m_pairBoxes[i];
+        const QSignalBlocker quiet(list);
+        list->clear();
+        list->addItem(tr("(choose)"));
+        list->addItems(question.choices);
+        list->setAccessibleDescription(m_run.shownArranged(i));
+    }
+}
+
+// Shows the slot's recorded answer in its controls, quietly: showing the
+// answer records nothing.
+void TestWindow::checkRecordedAnswer()
+{
+    const Slot &slot = m_run.slotAt(m_run.currentSlot());
+    switch (m_run.shownQuestion().kind) {
+    case Question::Kind::OneChoice:
+        if (slot.chosenOption) {
+            const QSignalBlocker quiet(m_optionGroup);
+            m_optionButtons[*slot.chosenOption]->setChecked(true);
+        }
+        break;
+    case Question::Kind::SeveralChoices: {
+        const QSignalBlocker quiet(m_tickGroup);
+        for (int i = 0; i < Test::MaxChoices; ++i)
+            m_tickBoxes[i]->setChecked(slot.tickedOptions.contains(i));
+        break;
+    }
+    case Question::Kind::ShortAnswer:
+    case Question::Kind::Numerical:
+        if (m_typedLine->text() != slot.typed)
+            m_typedLine->setText(slot.typed);
+        break;
+    case Question::Kind::Matching:
+        for (qsizetype p = 0; p < slot.pairings.size(); ++p) {
+            const QSignalBlocker quiet(m_pairBoxes[p]);
+            m_pairBoxes[p]->setCurrentIndex(slot.pairings[p] ? *slot.pairings[p] + 1 : 0);
+        }
+        break;
+    }
 }
 
 void TestWindow::showQuestionPicture()
@@ -620,8 +835,8 @@ void TestWindow::showPhrase()
 {
     if (!m_run.settings().phraseMode())
         return;
-    m_phraseLine->setText(
-        composePhrase(m_run.shownQuestion().text, m_run.shownChoice(*m_run.lastChoice())));
+    const std::optional<QString> answer = m_run.phraseAnswer();
+    m_phraseLine->setText(answer ? composePhrase(m_run.shownQuestion().text, *answer) : QString());
 }
 
 void TestWindow::showConsistencyVerdict(TestRun::Consistency consistency)
@@ -646,29 +861,86 @@ void TestWindow::setStrip(quint32 colour, const QString &meaning)
     m_statusStrip->setAccessibleName(meaning);
 }
 
-// An option's colour in the review, and what it means in words after the
-// option's answer.
-void TestWindow::markOption(int option, quint32 colour)
+// An option's or a tick box's colour in the review, and what it means in
+// words after the option's answer.
+void TestWindow::markOption(QWidget *option, const QString &answer, TestRun::Mark mark)
 {
-    setBackColour(m_optionButtons[option], colour);
-    QString description = m_run.shownChoice(option);
-    if (colour == Colour::Green)
-        description = tr("%1 – right answer").arg(description);
-    else if (colour == Colour::Red)
-        description = tr("%1 – wrong answer").arg(description);
-    m_optionButtons[option]->setAccessibleDescription(description);
+    QString description = answer;
+    if (mark == TestRun::Mark::ChosenWrong) {
+        setBackColour(option, Colour::Red);
+        description = tr("%1 – wrong answer").arg(answer);
+    } else if (mark != TestRun::Mark::None) {
+        setBackColour(option, Colour::Green);
+        description = tr("%1 – right answer").arg(answer);
+    }
+    option->setAccessibleDescription(description);
 }
 
-// The review's marks: the option buttons in the colours of the marks, and
-// every answer box saying in its name what the colours show and whether its
-// answer was the one chosen.
+// The review's marks: the option buttons or tick boxes in the colours of the
+// marks, and every answer box saying in its name what the colours show and
+// whether its answer was chosen; a typed answer and a matching question's
+// pairs as they show theirs.
 void TestWindow::showReviewMarks()
 {
+    switch (m_run.shownQuestion().kind) {
+    case Question::Kind::ShortAnswer:
+    case Question::Kind::Numerical:
+        return showTypedReview();
+    case Question::Kind::Matching:
+        return showPairsReview();
+    case Question::Kind::OneChoice:
+    case Question::Kind::SeveralChoices:
+        break;
+    }
+    const bool several = m_run.shownQuestion().kind == Question::Kind::SeveralChoices;
     for (int i = 0; i < m_run.shownChoiceCount(); ++i) {
         const TestRun::Mark mark = m_run.mark(m_run.currentSlot(), i);
-        if (mark != TestRun::Mark::None)
-            markOption(i, mark == TestRun::Mark::ChosenWrong ? Colour::Red : Colour::Green);
+        markOption(several ? static_cast<QWidget *>(m_tickBoxes[i]) : m_optionButtons[i],
+                   m_run.shownChoice(i), mark);
         m_answerBoxes[i]->setAccessibleName(reviewAnswerName(i, mark));
+    }
+}
+
+// The typed line green when its answer is right, red when wrong, and the key
+// box saying what was right.
+void TestWindow::showTypedReview()
+{
+    const Verdict verdict = m_run.slotAt(m_run.currentSlot()).verdict;
+    if (verdict != Verdict::None)
+        setBackColour(m_typedLine, verdict == Verdict::Right ? Colour::Green : Colour::Red);
+    const TestRun::Mark mark = verdict == Verdict::None    ? TestRun::Mark::None
+                               : verdict == Verdict::Right ? TestRun::Mark::ChosenRight
+                                                           : TestRun::Mark::ChosenWrong;
+    m_typedLine->setAccessibleDescription(mark == TestRun::Mark::None
+                                              ? keyBoxText()
+                                              : TestRun::markText(mark) + u". "_s + keyBoxText());
+}
+
+// Each list green when its match is right, red when wrong; under an item not
+// matched right, its right match, once the question has an answer.
+void TestWindow::showPairsReview()
+{
+    const Question &question = m_run.shownQuestion();
+    const Slot &slot = m_run.slotAt(m_run.currentSlot());
+    const QList<int> &order = m_run.answerOrder(slot.question);
+    for (int i = 0; i < m_run.shownArrangedCount(); ++i) {
+        const TestRun::Mark mark = m_run.mark(m_run.currentSlot(), i);
+        const QString right = question.choices.value(question.pairs.value(order.value(i)));
+        QString item = m_run.shownArranged(i);
+        if (slot.verdict != Verdict::None && mark != TestRun::Mark::ChosenRight)
+            item += u"\r\n"_s + tr("→ %1").arg(right);
+        m_answerBoxes[i]->setText(item);
+        if (mark != TestRun::Mark::None)
+            setListColour(m_pairBoxes[i],
+                          mark == TestRun::Mark::ChosenRight ? Colour::Green : Colour::Red);
+        m_answerBoxes[i]->setAccessibleName(
+            mark == TestRun::Mark::None
+                ? tr("Item %1: no match chosen").arg(QChar(u'A' + i))
+                : tr("Item %1: %2").arg(QChar(u'A' + i), TestRun::markText(mark)));
+        m_pairBoxes[i]->setAccessibleDescription(
+            slot.verdict == Verdict::None
+                ? m_run.shownArranged(i)
+                : tr("%1 – right match: %2").arg(m_run.shownArranged(i), right));
     }
 }
 
@@ -693,9 +965,29 @@ QString TestWindow::reviewAnswerName(int option, TestRun::Mark mark)
 QString TestWindow::helpBoxText() const
 {
     const Settings &settings = m_run.settings();
-    if (m_run.phase() == TestRun::Phase::Answering)
-        return helpText({settings.phraseMode(), settings.showsConsistencyVerdict(),
-                         settings.showsExplanations(), settings.reviewNavigation()});
+    if (m_run.phase() == TestRun::Phase::Answering) {
+        HelpTopics topics{settings.phraseMode(), settings.showsConsistencyVerdict(),
+                          settings.showsExplanations(), settings.reviewNavigation()};
+        for (int q = 0; q < m_run.questionCount(); ++q) {
+            switch (m_run.question(q).kind) {
+            case Question::Kind::SeveralChoices:
+                topics.severalRight = true;
+                break;
+            case Question::Kind::ShortAnswer:
+                topics.typedAnswers = true;
+                break;
+            case Question::Kind::Numerical:
+                topics.numbers = true;
+                break;
+            case Question::Kind::Matching:
+                topics.matching = true;
+                break;
+            case Question::Kind::OneChoice:
+                break;
+            }
+        }
+        return helpText(topics);
+    }
     if (m_run.slotAt(m_run.currentSlot()).verdict == Verdict::None)
         return tr("No answer given!");
     QString explanation;
@@ -730,7 +1022,7 @@ QString TestWindow::slotSentence() const
 {
     const QString number = QString::number(m_run.currentSlot() + 1);
     const QString count = QString::number(m_run.questionCount());
-    const QString &question = m_run.shownQuestion().text;
+    const QString question = questionBoxText();
     switch (m_run.slotAt(m_run.currentSlot()).verdict) {
     case Verdict::None:
         return tr("Question %1 of %2, not answered: %3").arg(number, count, question);
@@ -770,4 +1062,13 @@ void TestWindow::announceChoice(int option)
 {
     m_announcer->announce(
         tr("Chosen answer %1: %2").arg(QString(QChar(u'A' + option)), m_run.shownChoice(option)));
+}
+
+void TestWindow::announceTick(int option)
+{
+    const QString letter(QChar(u'A' + option));
+    m_announcer->announce(
+        m_tickBoxes[option]->isChecked()
+            ? tr("Ticked answer %1: %2").arg(letter, m_run.shownChoice(option))
+            : tr("Answer %1 not ticked: %2").arg(letter, m_run.shownChoice(option)));
 }

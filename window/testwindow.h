@@ -15,8 +15,11 @@ class Announcer;
 class OvalBar;
 class PictureBox;
 class QButtonGroup;
+class QCheckBox;
+class QComboBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QShortcut;
@@ -28,13 +31,20 @@ class ZoomStyle;
 // How data flows: the window is built with a test, its pictures and a source
 // of random numbers, from which its TestRun draws the question order and every
 // question's answer order. The run holds all state: the current slot, the
-// choice and verdict of every slot, the phase, the review's marks. Each user
-// action is one slot of the window (next, back, recordChoice, grade,
-// reviewNext, reviewBack) that asks the run to change and then redraws from
-// the run: showSlot during the test, showReviewSlot after grading. The
-// displays change nothing of the run and read nothing back from the
-// controls, which only show the run's state: a recorded choice shown again
-// checks its option button quietly.
+// answer and verdict of every slot, the phase, the review's marks. Each user
+// action is one slot of the window (next, back, recordChoice, recordTick,
+// recordTyped, recordPairing, grade, reviewNext, reviewBack) that asks the run
+// to change and then redraws from the run: showSlot during the test,
+// showReviewSlot after grading. The displays change nothing of the run and
+// read nothing back from the controls, which only show the run's state: a
+// recorded answer shown again checks its option button, ticks its tick boxes,
+// fills the typed line or picks in the lists quietly.
+//
+// A question shows its answers by its kind: choices in the answer boxes with
+// option buttons (one right) or tick boxes (several right) under them; a
+// typed line where the answer boxes stand, for a short answer or a number;
+// the items of a matching question in the answer boxes, each with a list of
+// the matches under it.
 //
 // Every control carries the name of its place in the window's layout as its
 // object name ("Command1(0)", "Option1(3)"), see layout.cpp.
@@ -104,6 +114,9 @@ private:
     void next();
     void back();
     void recordChoice(int option);
+    void recordTick(int option, bool ticked);
+    void recordTyped(const QString &text);
+    void recordPairing(int position, int index);
     void grade();
     void reviewNext();
     void reviewBack();
@@ -117,17 +130,26 @@ private:
     // Displays.
     void showSlot();
     void showReviewSlot();
+    void showAnswers();
     void showChoices();
+    void showTypedLine();
+    void showPairs();
+    void showAnswerChange();
+    QString questionBoxText() const;
+    QString keyBoxText() const;
     void showQuestionPicture();
     void updateProgress();
     void showPhrase();
     void showConsistencyVerdict(TestRun::Consistency consistency);
-    void checkRecordedChoice();
+    void checkRecordedAnswer();
     void deselect(int option);
     void setStrip(quint32 colour, const QString &meaning);
-    void markOption(int option, quint32 colour);
+    void markOption(QWidget *option, const QString &answer, TestRun::Mark mark);
     void showReviewMarks();
+    void showTypedReview();
+    void showPairsReview();
     static QString reviewAnswerName(int option, TestRun::Mark mark);
+    QWidget *answerFocus() const;
     QString helpBoxText() const;
     void drawBars();
     bool keepFocusFrom(std::initializer_list<QWidget *> controls, QWidget *to);
@@ -140,6 +162,7 @@ private:
     QString scoreCaption() const;
     QString gradeSentence() const;
     void announceChoice(int option);
+    void announceTick(int option);
 
     TestRun m_run;
     PictureBook m_pictures;
@@ -165,6 +188,11 @@ private:
     QFrame *m_optionFrame = nullptr;
     std::array<QRadioButton *, Test::MaxChoices> m_optionButtons{};
     QButtonGroup *m_optionGroup = nullptr;
+    std::array<QCheckBox *, Test::MaxChoices> m_tickBoxes{};
+    QButtonGroup *m_tickGroup = nullptr;
+    QLineEdit *m_typedLine = nullptr;
+    TextBox *m_keyBox = nullptr;
+    std::array<QComboBox *, Test::MaxChoices> m_pairBoxes{};
     TextBox *m_phraseLine = nullptr;
     PictureBox *m_statusStrip = nullptr;
     OvalBar *m_positionBar = nullptr;
