@@ -388,11 +388,13 @@ private:
                 const QString name = QUrl::fromPercentEncoding(match.next().captured(1).toUtf8());
                 if (named.contains(name))
                     continue;
-                if (names.size() == MoodleXmlReader::MaxPictureNames)
-                    fail(m_written.line,
-                         MoodleXmlReader::tr("the question names more than %1 pictures of its "
-                                             "own; the window shows one")
-                             .arg(MoodleXmlReader::MaxPictureNames));
+                if (names.size() == MoodleXmlReader::MaxPictureNames) {
+                    problem(m_written.line,
+                            MoodleXmlReader::tr("the question names more than %1 pictures of "
+                                                "its own; the window shows one")
+                                .arg(MoodleXmlReader::MaxPictureNames));
+                    return;
+                }
                 named.insert(name);
                 names.append(name);
             }

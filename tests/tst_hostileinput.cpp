@@ -754,7 +754,8 @@ void tst_HostileInput::questionFilePastABoundIsRefused_data()
         pictures += "<img src=\"@@PLUGINFILE@@/p" + QByteArray::number(p) + ".png\">";
     QTest::newRow("20,000 pictures named")
         << quizWith(pictures + "]]>") << 3
-        << u"the question names more than %1 pictures"_s.arg(MoodleXmlReader::MaxPictureNames);
+        << u"the question is left out: the question names more than %1 pictures"_s.arg(
+               MoodleXmlReader::MaxPictureNames);
 }
 
 void tst_HostileInput::questionFilePastABoundIsRefused()
@@ -766,8 +767,10 @@ void tst_HostileInput::questionFilePastABoundIsRefused()
     QList<Diagnostic> diagnostics;
     readWithinLimit(QTest::currentDataTag(),
                     [&] { QuestionFile::read(u"q.xml"_s, file, diagnostics); });
-    const auto refused = std::find_if(diagnostics.begin(), diagnostics.end(),
-                                      [](const Diagnostic &d) { return d.isError(); });
+    // The file refused, or the one question in it left out.
+    const auto refused = std::find_if(diagnostics.begin(), diagnostics.end(), [](const Diagnostic &d) {
+        return d.isError() || d.message.startsWith(u"the question is left out"_s);
+    });
     QVERIFY2(refused != diagnostics.end(), qPrintable(diagnosticsOf(diagnostics).join(u'\n')));
     QCOMPARE(refused->line, line);
     QVERIFY2(refused->message.startsWith(refusal), qPrintable(refused->message));
