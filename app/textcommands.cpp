@@ -4,6 +4,7 @@
 #include "contentfolder.h"
 #include "folderwriter.h"
 #include "resultsfile.h"
+#include "resultsrecord.h"
 #include "translation.h"
 #include "windowfit.h"
 
@@ -76,24 +77,30 @@ void passCriticalOnly(QtMsgType type, const QMessageLogContext &context, const Q
         qtHandler(type, context, message);
 }
 
-// Whether the test can run, said as findings; true when it can.
-bool checkTest(const CommandLine &command, const QByteArray &path)
+// The test, when it can run; whether it can is said as findings.
+std::optional<Test> checkTest(const CommandLine &command, const QByteArray &path)
 {
     const ContentFolder folder(path, fitsInTestWindow);
     printDiagnostics(folder.diagnostics());
     if (!folder.test())
-        return false;
+        return std::nullopt;
     std::printf("%s\n", qPrintable(folder.summary()));
     printDrawCount(*folder.test(), command.drawCount());
-    return true;
+    return folder.test();
 }
 
-// Whether the results file of --check --results can be written, said as a
-// finding; true when it can.
-bool checkResultsFile(const QString &path)
+// Whether the results file of --check --results can be written, with the
+// lines of `test` when it can run, said as a finding; true when it can.
+bool checkResultsFile(const QString &path, const std::optional<Test> &test,
+                      std::optional<int> drawn)
 {
+    QByteArray header; // of any form, for a test that cannot run
+    if (test) {
+        const bool control = test->settings.appendsControlQuestion();
+        header = ResultsRecord::headerLine(drawCount(*test, drawn) + (control ? 1 : 0), control);
+    }
     const ResultsFile file(path);
-    if (const std::optional<ResultsFile::Failure> failure = file.writableFault()) {
+    if (const std::optional<ResultsFile::Failure> failure = file.writableFault(header)) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(failure->message()));
         return false;
     }
@@ -123,11 +130,11 @@ void prepareCheck()
 
 int runCheck(const CommandLine &command, const QByteArray &path)
 {
-    bool passes = true;
-    if (!command.path().isEmpty())
-        passes = checkTest(command, path);
+    const std::optional<Test> test =
+        command.path().isEmpty() ? std::optional(builtinTest()) : checkTest(command, path);
+    bool passes = test.has_value();
     if (!command.resultsPath().isEmpty())
-        passes = checkResultsFile(command.resultsPath()) && passes;
+        passes = checkResultsFile(command.resultsPath(), test, command.drawCount()) && passes;
     return passes ? 0 : 1;
 }
 

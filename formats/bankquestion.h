@@ -43,6 +43,7 @@ public:
 
     int line = 0; // where the question starts
     State state = State::Playable;
+    QString name; // the name or ID the file gives the question, empty for none
     QString text;
     QStringList choices;        // in the order written
     QList<int> choiceLines;     // where each choice starts

@@ -121,7 +121,7 @@ public:
     {
         m_question.line = m_block.lineAt(0);
         m_question.keepsOrder = m_block.keepsOrder;
-        qsizetype pos = skipTitle(skipSpace(m_text, 0));
+        qsizetype pos = readTitle(skipSpace(m_text, 0));
         pos = readFormat(m_text, skipSpace(m_text, pos), m_format);
 
         const qsizetype open = findUnescaped(m_text, u"{", pos);
@@ -172,13 +172,15 @@ private:
             BankQuestion::leftOut(m_path, m_block.lineAt(at), kind, detail)};
     }
 
-    qsizetype skipTitle(qsizetype pos) const
+    // The question's title, its name in the results of a class.
+    qsizetype readTitle(qsizetype pos)
     {
         if (!m_text.sliced(pos).startsWith(u"::"))
             return pos;
         const qsizetype close = findUnescaped(m_text, u"::", pos + 2);
         if (close < 0)
             fail(pos, GiftReader::tr("the title is not closed with ::"));
+        m_question.name = unescape(m_text.sliced(pos + 2, close - pos - 2)).simplified();
         return skipSpace(m_text, close + 2);
     }
 

@@ -44,6 +44,8 @@ struct XmlQuestion
 {
     QString type;
     int line = 0;
+    XmlText name;
+    QString idNumber;
     XmlText text;
     XmlText generalFeedback;
     QList<XmlAnswer> answers;
@@ -211,6 +213,10 @@ private:
             const QStringView name = m_xml.name();
             if (name == u"questiontext")
                 written.text = readText();
+            else if (name == u"name")
+                written.name = readText();
+            else if (name == u"idnumber")
+                written.idNumber = m_xml.readElementText();
             else if (name == u"generalfeedback")
                 written.generalFeedback = readText();
             else if (name == u"answer")
@@ -287,6 +293,10 @@ private:
         {
             BankQuestion question;
             question.line = m_written.line;
+            // The ID number the teacher gave it, else its name in the bank.
+            question.name = m_written.idNumber.simplified();
+            if (question.name.isEmpty())
+                question.name = m_written.name.text.simplified();
             if (m_written.type == u"multichoice" && isFalse(m_written.single))
                 leaveOut(BankQuestion::Kind::MultipleAnswer);
             question.text = shown(m_written.text);

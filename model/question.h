@@ -16,4 +16,10 @@ struct Question
     // The choices are shown in the order written ("all of the above"), not in
     // an order drawn per run.
     bool keepsOrder = false;
+    // Which question of its file this is, the same for every learner who is
+    // asked it: its number there, from 1, counting the questions left out too
+    // (0 until the reader numbers it: a run then numbers it by its place in
+    // the test), and the name or ID the file gives it, empty for none.
+    int number = 0;
+    QString name = {};
 };

@@ -89,6 +89,11 @@ QString ResultsFile::Failure::message() const
         return tr("The disk that holds “%1” is full.").arg(where);
     case Fault::LockTimeout:
         return tr("Another program has been writing to “%1” for too long.").arg(where);
+    case Fault::OtherForm:
+        return tr("“%1” holds results in another form, written by an earlier version of the "
+                  "program or for a test with another number of questions. It is left as it is: "
+                  "save this result in a new file, such as “%2”.")
+            .arg(where, QDir::toNativeSeparators(detail));
     case Fault::Other:
         break;
     }
@@ -131,6 +136,10 @@ std::optional<ResultsFile::Failure> ResultsFile::append(const QByteArray &header
         return systemFailure(errno, m_path);
     struct stat status = {};
     int error = ::fstat(fd, &status) == 0 ? 0 : errno;
+    if (!error && status.st_size > 0 && !holdsForm(header)) {
+        ::close(fd);
+        return otherForm(header);
+    }
     if (!error) {
         const QByteArray records = (status.st_size == 0 ? header : mendedTail()) + line;
         error = writeAll(fd, records);
@@ -149,7 +158,7 @@ std::optional<ResultsFile::Failure> ResultsFile::append(const QByteArray &header
     return std::nullopt;
 }
 
-std::optional<ResultsFile::Failure> ResultsFile::writableFault() const
+std::optional<ResultsFile::Failure> ResultsFile::writableFault(const QByteArray &header) const
 {
     if (!QFileInfo(folder()).isDir())
         return Failure{Fault::NoFolder, folder(), {}};
@@ -161,6 +170,8 @@ std::optional<ResultsFile::Failure> ResultsFile::writableFault() const
         return Failure{Fault::Other, m_path, qt_error_string(EISDIR)};
     if (file.exists() && !writable(m_path))
         return Failure{Fault::NoPermission, m_path, {}};
+    if (file.size() > 0 && !holdsForm(header))
+        return otherForm(header);
     return std::nullopt;
 }
 
@@ -183,4 +194,28 @@ QByteArray ResultsFile::mendedTail() const
     if (quotes % 2 == 1)
         return "\"\r\n";
     return last == "\r" ? "\n" : "\r\n";
+}
+
+bool ResultsFile::holdsForm(const QByteArray &header) const
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    return file.read(header.size()) == header;
+}
+
+ResultsFile::Failure ResultsFile::otherForm(const QByteArray &header) const
+{
+    const QFileInfo info(m_path);
+    const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+    QString proposed;
+    for (int n = 2; n < 1000; ++n) {
+        proposed =
+            info.dir().filePath(u"%1 (%2)%3"_s.arg(info.completeBaseName()).arg(n).arg(suffix));
+        const QFileInfo candidate(proposed);
+        if (!candidate.exists() || candidate.size() == 0 ||
+            (candidate.isFile() && ResultsFile(proposed).holdsForm(header)))
+            break;
+    }
+    return {Fault::OtherForm, m_path, proposed};
 }

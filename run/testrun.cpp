@@ -30,6 +30,11 @@ TestRun::TestRun(const Test &test, const RandomSource &random)
     if (const QString fault = limitFault(test); !fault.isEmpty())
         throw std::invalid_argument(fault.toStdString());
 
+    // A question its reader did not number is numbered by its place.
+    for (qsizetype q = 0; q < m_questions.size(); ++q) {
+        if (m_questions[q].number == 0)
+            m_questions[q].number = int(q + 1);
+    }
     // The control question repeats question 0 whole, its explanation included.
     if (m_settings.appendsControlQuestion())
         m_questions.append(m_questions.first());
@@ -121,6 +126,27 @@ TestRun::Mark TestRun::mark(int s, int position) const
     if (slot.chosenOption && slot.correctPosition == position)
         return Mark::Right;
     return Mark::None;
+}
+
+QString TestRun::authorsAnswer(int s) const
+{
+    const Slot &slot = m_slots[s];
+    if (!slot.chosenOption)
+        return {};
+    // A question of choices: the letter of the one chosen, as written.
+    return choiceLetter(m_answerOrder[slot.question].value(*slot.chosenOption));
+}
+
+QString TestRun::choiceLetter(int index)
+{
+    return QString(QChar(u'A' + index));
+}
+
+std::optional<int> TestRun::choiceIndex(const QString &letter)
+{
+    if (letter.size() != 1 || letter[0] < u'A' || letter[0] > u'Z')
+        return std::nullopt;
+    return letter[0].unicode() - u'A';
 }
 
 TestRun::Score TestRun::score() const

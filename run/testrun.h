@@ -93,6 +93,16 @@ public:
     // How the review marks the choice at display position `position` of slot
     // `s`.
     Mark mark(int s, int position) const;
+    // The answer of slot `s` as its author names it, the same for every
+    // learner whatever order each was shown: for a question of choices, the
+    // letter of the choice chosen among the choices as written ("A" for the
+    // first). Empty when the slot has no answer. The results file states the
+    // answers through this alone, so a kind of question states its own here.
+    QString authorsAnswer(int s) const;
+    // The letter that names the choice at `index` among the choices as
+    // written, and the index a letter names (none for what names no choice).
+    static QString choiceLetter(int index);
+    static std::optional<int> choiceIndex(const QString &letter);
     // When the test was graded; invalid before.
     const QDateTime &gradedAt() const { return m_gradedAt; }
 

@@ -62,6 +62,8 @@ QByteArray CppWriter::write(const Test &test, const QString &resourceName)
         out += "        " + list(question.explanation, "        ") + ",\n";
         out += "        " + literal(resourcePath(question.picture)) + ",\n";
         out += QByteArray("        ") + (question.keepsOrder ? "true" : "false") + ",\n";
+        out += "        " + QByteArray::number(question.number) + ",\n";
+        out += "        " + literal(question.name) + ",\n";
         out += "    });\n";
     }
     out += "    test.settings = Settings(" + list(test.settings.rows(), "    ") + ");\n";

@@ -114,6 +114,25 @@
     </message>
 </context>
 <context>
+    <name>ClassStatistics</name>
+    <message>
+        <source>may be keyed wrongly</source>
+        <translation>може би е с грешен ключ</translation>
+    </message>
+    <message>
+        <source>too easy</source>
+        <translation>твърде лесен</translation>
+    </message>
+    <message>
+        <source>too hard</source>
+        <translation>твърде труден</translation>
+    </message>
+    <message>
+        <source>does not tell strong from weak</source>
+        <translation>не отличава силните от слабите</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Shows this help.</source>
@@ -564,6 +583,29 @@
     </message>
 </context>
 <context>
+    <name>MarkScale</name>
+    <message>
+        <source>Fair 3</source>
+        <translation>Среден 3</translation>
+    </message>
+    <message>
+        <source>Good 4</source>
+        <translation>Добър 4</translation>
+    </message>
+    <message>
+        <source>Very good 5</source>
+        <translation>Много добър 5</translation>
+    </message>
+    <message>
+        <source>Excellent 6</source>
+        <translation>Отличен 6</translation>
+    </message>
+    <message>
+        <source>Poor 2</source>
+        <translation>Слаб 2</translation>
+    </message>
+</context>
+<context>
     <name>MoodleXmlReader</name>
     <message>
         <source>a question of type &quot;%1&quot;</source>
@@ -768,6 +810,53 @@ Try again, or save it in another file and tell your teacher where.</source>
         <source>the lock file cannot be made</source>
         <translation>заключващият файл не може да се създаде</translation>
     </message>
+    <message>
+        <source>“%1” holds results in another form, written by an earlier version of the program or for a test with another number of questions. It is left as it is: save this result in a new file, such as “%2”.</source>
+        <translation>„%1“ съдържа резултати от друг вид, записани от по-стара версия на програмата или за тест с друг брой въпроси. Той остава какъвто е: запишете този резултат в нов файл, например „%2“.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsReader</name>
+    <message>
+        <source>“%1” does not exist.</source>
+        <translation>„%1“ не съществува.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a file.</source>
+        <translation>„%1“ не е файл.</translation>
+    </message>
+    <message>
+        <source>“%1” is larger than a results file can be (%2 MB).</source>
+        <translation>„%1“ е по-голям, отколкото може да бъде файл с резултати (%2 MB).</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be read: %2.</source>
+        <translation>„%1“ не може да бъде прочетен: %2.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a results file of this version of the program: its first line is not the header the program writes. A file of an earlier version does not name the questions, and cannot be reported on.</source>
+        <translation>„%1“ не е файл с резултати от тази версия на програмата: първият му ред не е заглавният ред, който програмата пише. Файл от по-стара версия не назовава въпросите и по него не може да се направи отчет.</translation>
+    </message>
+    <message>
+        <source>the line is cut short inside quotes</source>
+        <translation>редът е прекъснат в кавички</translation>
+    </message>
+    <message>
+        <source>the line has %1 fields where the header has %2</source>
+        <translation>редът има %1 полета, а заглавният ред – %2</translation>
+    </message>
+    <message>
+        <source>its date, time or score is not as the program writes them</source>
+        <translation>датата, часът или резултатът му не са такива, каквито програмата ги пише</translation>
+    </message>
+    <message>
+        <source>its question %1 is not as the program writes it</source>
+        <translation>въпрос %1 в него не е такъв, какъвто програмата го пише</translation>
+    </message>
+    <message>
+        <source>its score is not the number of its right answers</source>
+        <translation>резултатът му не е броят на верните му отговори</translation>
+    </message>
 </context>
 <context>
     <name>ResultsRecord</name>
@@ -810,6 +899,38 @@ Try again, or save it in another file and tell your teacher where.</source>
     <message>
         <source>Control question</source>
         <translation>Контролен въпрос</translation>
+    </message>
+    <message>
+        <source>UTC offset</source>
+        <translation>Отместване от UTC</translation>
+    </message>
+    <message>
+        <source>Test version</source>
+        <translation>Версия на теста</translation>
+    </message>
+    <message>
+        <source>Question %1 name</source>
+        <translation>Име на въпрос %1</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Отговор %1</translation>
+    </message>
+    <message>
+        <source>Right %1</source>
+        <translation>Верен %1</translation>
+    </message>
+    <message>
+        <source>Control question name</source>
+        <translation>Име на контролния въпрос</translation>
+    </message>
+    <message>
+        <source>Control answer</source>
+        <translation>Контролен отговор</translation>
+    </message>
+    <message>
+        <source>Control right</source>
+        <translation>Верен контролен</translation>
     </message>
 </context>
 <context>

@@ -31,7 +31,7 @@ QString pictureUrl(int slot)
 
 ReviewDocument::ReviewDocument(const TestRun &run, const PictureBook &pictures,
                                const QString &learner, const QFont &font)
-    : m_title(run.settings().testTitle())
+    : m_title(run.settings().testTitle()), m_learner(learner)
 {
     QFont documentFont(font.family());
     documentFont.setPointSize(11);
@@ -144,14 +144,22 @@ std::optional<QString> ReviewDocument::writePdf(const QString &path) const
     return std::nullopt;
 }
 
-QString ReviewDocument::fileName(const QString &title, const QDate &date)
+QString ReviewDocument::fileName(const QString &title, const QString &learner, const QDate &date)
 {
-    QString name = title.trimmed();
-    if (name.isEmpty())
-        name = tr("Review");
     // A slash would make a folder of the name; a leading dot would hide the file.
-    name.replace(u'/', u'-').replace(QChar(0), u'-');
-    if (name.startsWith(u'.'))
-        name.replace(0, 1, u'_');
-    return u"%1 – %2.pdf"_s.arg(name, date.toString(Qt::ISODate));
+    const auto fit = [](QString part) {
+        part = part.simplified();
+        part.replace(u'/', u'-').replace(QChar(0), u'-');
+        if (part.startsWith(u'.'))
+            part.replace(0, 1, u'_');
+        return part;
+    };
+    QStringList parts = {fit(title)};
+    if (parts.first().isEmpty())
+        parts.first() = tr("Review");
+    // The learner's name keeps apart the reviews of a class saved in one folder.
+    if (const QString name = fit(learner); !name.isEmpty())
+        parts.append(name);
+    parts.append(date.toString(Qt::ISODate));
+    return parts.join(u" – "_s) + u".pdf"_s;
 }

@@ -29,6 +29,7 @@ public:
 
     const QTextDocument &document() const { return m_document; }
     QString title() const { return m_title; }
+    const QString &learner() const { return m_learner; }
 
     // Lays the document out on the pages of `device`, 2 cm from the edges, and
     // paints it, every page numbered.
@@ -37,9 +38,9 @@ public:
     // it could not, or nothing.
     std::optional<QString> writePdf(const QString &path) const;
 
-    // "<title> – <yyyy-MM-dd>.pdf", with what cannot stand in a file name
-    // replaced.
-    static QString fileName(const QString &title, const QDate &date);
+    // "<title> – <learner> – <yyyy-MM-dd>.pdf", the learner left out when
+    // there is no name, with what cannot stand in a file name replaced.
+    static QString fileName(const QString &title, const QString &learner, const QDate &date);
 
 private:
     void addHeading(const TestRun &run, const QString &learner);
@@ -47,5 +48,6 @@ private:
 
     QTextDocument m_document;
     QString m_title;
+    QString m_learner;
     QString m_html;
 };
