@@ -52,16 +52,6 @@ double median(QList<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// Letters first, in order, then other answers, no answer last.
-bool optionBefore(const ClassStatistics::Option &a, const ClassStatistics::Option &b)
-{
-    if (a.answer.isEmpty() != b.answer.isEmpty())
-        return b.answer.isEmpty();
-    if (a.answer.size() != b.answer.size())
-        return a.answer.size() < b.answer.size();
-    return a.answer < b.answer;
-}
-
 } // namespace
 
 ClassStatistics::ClassStatistics(const TestResults &results)
@@ -152,7 +142,8 @@ ClassStatistics::Item ClassStatistics::measureItem(const TestResults &results, i
     }
     for (Option &option : item.options)
         option.meanShare /= option.chosen;
-    std::sort(item.options.begin(), item.options.end(), optionBefore);
+    std::sort(item.options.begin(), item.options.end(),
+              [](const Option &a, const Option &b) { return answerBefore(a.answer, b.answer); });
     item.flags = flagsOf(item);
     return item;
 }
@@ -248,4 +239,13 @@ QString ClassStatistics::flagText(Flag flag)
         break;
     }
     return tr("does not tell strong from weak");
+}
+
+bool ClassStatistics::answerBefore(const QString &a, const QString &b)
+{
+    if (a.isEmpty() != b.isEmpty())
+        return b.isEmpty();
+    if (a.size() != b.size())
+        return a.size() < b.size();
+    return a < b;
 }

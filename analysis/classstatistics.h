@@ -83,6 +83,9 @@ public:
 
     // The flag in words for the teacher, "may be keyed wrongly" and so on.
     static QString flagText(Flag flag);
+    // The order answers are listed in: letters first, in order, then other
+    // answers, no answer last.
+    static bool answerBefore(const QString &a, const QString &b);
 
 private:
     void countScores(const TestResults &results);

@@ -21,9 +21,10 @@ declare -A uses=(
     [analysis]="run model"
     [widgets]=""
     [window]="widgets run model pictures"
-    [app]="window widgets analysis run testfolder formats model pictures translations"
+    [report]="window widgets analysis run model pictures"
+    [app]="report window widgets analysis run testfolder formats model pictures translations"
     [tools]="testfolder formats model pictures translations"
-    [bench]="app window widgets analysis run testfolder formats model pictures translations"
+    [bench]="app report window widgets analysis run testfolder formats model pictures translations"
 )
 # The Qt modules whose headers a room may not include.
 declare -A forbidden=(

@@ -1,7 +1,7 @@
 #include "reviewdocument.h"
 
-#include <QPdfWriter>
-#include <QSaveFile>
+#include "pdffile.h"
+
 #include <QUrl>
 
 using namespace Qt::Literals::StringLiterals;
@@ -129,36 +129,16 @@ void ReviewDocument::print(QPagedPaintDevice *device) const
 
 std::optional<QString> ReviewDocument::writePdf(const QString &path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    {
-        QPdfWriter writer(&file);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setTitle(m_title);
-        writer.setCreator(QCoreApplication::applicationName());
-        print(&writer);
-    }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
+    return writePdfFile(m_document, path, m_title);
 }
 
 QString ReviewDocument::fileName(const QString &title, const QString &learner, const QDate &date)
 {
-    // A slash would make a folder of the name; a leading dot would hide the file.
-    const auto fit = [](QString part) {
-        part = part.simplified();
-        part.replace(u'/', u'-').replace(QChar(0), u'-');
-        if (part.startsWith(u'.'))
-            part.replace(0, 1, u'_');
-        return part;
-    };
-    QStringList parts = {fit(title)};
+    QStringList parts = {fileNamePart(title)};
     if (parts.first().isEmpty())
         parts.first() = tr("Review");
     // The learner's name keeps apart the reviews of a class saved in one folder.
-    if (const QString name = fit(learner); !name.isEmpty())
+    if (const QString name = fileNamePart(learner); !name.isEmpty())
         parts.append(name);
     parts.append(date.toString(Qt::ISODate));
     return parts.join(u" – "_s) + u".pdf"_s;
