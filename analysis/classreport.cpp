@@ -190,6 +190,17 @@ QStringList ClassReport::questionFields(const ClassStatistics::Item &item) const
             number(item.discrimination), flagsText(item)};
 }
 
+QStringList ClassReport::urgentHeaders()
+{
+    return {tr("Question"), tr("Right"), tr("Discrimination"), tr("Warnings")};
+}
+
+QStringList ClassReport::urgentFields(const ClassStatistics::Item &item)
+{
+    return {questionLabel(item.key), percent(item.facility), number(item.discrimination),
+            flagsText(item)};
+}
+
 QStringList ClassReport::optionHeaders()
 {
     return {tr("Answer"), tr("Right answer"), tr("Chosen by"), tr("Their mean score")};
@@ -217,7 +228,7 @@ QStringList ClassReport::learnerFields(const LearnerResult &learner) const
 
 QStringList ClassReport::answerHeaders()
 {
-    return {tr("Question"), tr("Answer"), tr("Right")};
+    return {tr("Question"), tr("Answer"), tr("Right or wrong")};
 }
 
 QStringList ClassReport::answerFields(const RecordedAnswer &answer) const

@@ -73,6 +73,9 @@ public:
     QList<std::pair<QString, QString>> figures() const;
     static QStringList questionHeaders();
     QStringList questionFields(const ClassStatistics::Item &item) const;
+    // The questions to look at, most urgent first.
+    static QStringList urgentHeaders();
+    static QStringList urgentFields(const ClassStatistics::Item &item);
     static QStringList optionHeaders();
     QStringList optionFields(const ClassStatistics::Item &item,
                              const ClassStatistics::Option &option) const;

@@ -62,7 +62,7 @@ void ReportDocument::addClass(const ClassReport &report)
     addTable({tr("Figure"), tr("Value")}, figures);
 
     m_document.addResource(QTextDocument::ImageResource, QUrl(ChartUrl),
-                           ScoreChart::image(report, QSize(1200, 560)));
+                           ScoreChart::image(report, QSize(600, 280)));
     m_html += u"<p><img src=\"%1\" width=\"600\" height=\"280\"/></p>"_s.arg(ChartUrl);
     const QList<int> &distribution = report.statistics().scores().distribution;
     QList<QStringList> counts;
@@ -96,11 +96,9 @@ void ReportDocument::addQuestions(const ClassReport &report)
         m_html += u"<p>%1</p>"_s.arg(html(tr("None: no question's figures warn of anything.")));
     QList<QStringList> rows;
     for (const ClassStatistics::Item *item : urgent)
-        rows.append({ClassReport::questionLabel(item->key), ClassReport::flagsText(*item),
-                     ClassReport::percent(item->facility),
-                     ClassReport::number(item->discrimination)});
+        rows.append(ClassReport::urgentFields(*item));
     if (!rows.isEmpty())
-        addTable({tr("Question"), tr("Warnings"), tr("Right"), tr("Discrimination")}, rows);
+        addTable(ClassReport::urgentHeaders(), rows);
 
     m_html += u"<h2>%1</h2>"_s.arg(html(tr("The questions")));
     for (const ClassStatistics::Item &item : report.statistics().items()) {

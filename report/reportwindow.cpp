@@ -42,7 +42,35 @@ template <typename Table> Table *readOnlyTable(const QString &name, QWidget *par
     table->setWordWrap(true);
     table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->setVisible(false);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
     return table;
+}
+
+// A table as tall as its rows, which then need no scrolling.
+void fitHeight(QTableWidget *table)
+{
+    int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();
+    for (int r = 0; r < table->rowCount(); ++r)
+        height += table->rowHeight(r);
+    table->setFixedHeight(height);
+}
+
+// A row of figures under their headers, as a chart's axis reads them.
+void fillAcross(QTableWidget *table, const QString &across, const QString &rowName,
+                const QStringList &headers, const QStringList &values)
+{
+    table->clear();
+    table->setColumnCount(int(headers.size()) + 1);
+    table->setHorizontalHeaderLabels(QStringList{across} + headers);
+    table->setRowCount(1);
+    table->setItem(0, 0, new QTableWidgetItem(rowName));
+    for (int c = 0; c < values.size(); ++c)
+        table->setItem(0, c + 1, new QTableWidgetItem(values[c]));
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    for (int c = 1; c < table->columnCount(); ++c)
+        table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
+    fitHeight(table);
 }
 
 void fill(QTableWidget *table, const QStringList &headers, const QList<QStringList> &rows)
@@ -55,7 +83,12 @@ void fill(QTableWidget *table, const QStringList &headers, const QList<QStringLi
         for (int c = 0; c < rows[r].size(); ++c)
             table->setItem(r, c, new QTableWidgetItem(rows[r][c]));
     }
+    // The last column takes the room left, its text wrapped in it.
     table->resizeColumnsToContents();
+    for (int c = 0; c + 1 < table->columnCount(); ++c)
+        table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(table->columnCount() - 1, QHeaderView::Stretch);
+    table->resizeRowsToContents();
 }
 
 // A heading over a part of the window, which a screen reader names it by.
@@ -107,18 +140,24 @@ ReportWindow::ReportWindow(QList<ClassReport> reports, qsizetype shown, const QS
 QWidget *ReportWindow::buildClassTab()
 {
     auto *tab = new QWidget;
-    auto *grid = new QGridLayout(tab);
+    auto *columns = new QHBoxLayout(tab);
+    auto *left = new QVBoxLayout;
+    auto *right = new QVBoxLayout;
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
 
     m_figures = readOnlyTable<QTableWidget>(tr("The class in figures"), tab);
-    grid->addWidget(heading(tr("The class"), m_figures), 0, 0);
-    grid->addWidget(m_figures, 1, 0);
-
+    left->addWidget(heading(tr("The class"), m_figures));
+    left->addWidget(m_figures);
     m_urgent = readOnlyTable<QTableWidget>(tr("Questions to look at, the most urgent first"), tab);
     m_urgent->setAccessibleDescription(tr("Enter opens the question."));
-    grid->addWidget(heading(tr("Questions to look at"), m_urgent), 2, 0);
-    grid->addWidget(m_urgent, 3, 0);
+    left->addWidget(heading(tr("Questions to look at"), m_urgent));
+    left->addWidget(m_urgent, 1);
     connect(m_urgent, &QTableWidget::activated, this,
             [this](const QModelIndex &index) { openUrgent(index.row()); });
+    // The warnings wrap in the width the window gives them.
+    connect(m_urgent->horizontalHeader(), &QHeaderView::sectionResized, m_urgent,
+            &QTableWidget::resizeRowsToContents);
 
     m_chart = new QChartView(tab);
     m_chart->setRenderHint(QPainter::Antialiasing);
@@ -126,13 +165,12 @@ QWidget *ReportWindow::buildClassTab()
     m_chart->setAccessibleDescription(
         tr("How many learners answered each number of questions right; the table below the "
            "chart holds the same numbers."));
-    m_chart->setMinimumSize(420, 260);
-    grid->addWidget(m_chart, 0, 1, 2, 1);
-
+    m_chart->setMinimumSize(420, 240);
+    right->addWidget(m_chart, 1);
     m_distribution =
         readOnlyTable<QTableWidget>(tr("Learners by the number of right answers"), tab);
-    grid->addWidget(heading(tr("Scores"), m_distribution), 2, 1);
-    grid->addWidget(m_distribution, 3, 1);
+    right->addWidget(heading(tr("Scores"), m_distribution));
+    right->addWidget(m_distribution);
 
     auto *marks = new QGroupBox(tr("Marks"));
     auto *marksLayout = new QGridLayout(marks);
@@ -142,20 +180,14 @@ QWidget *ReportWindow::buildClassTab()
         box->setAccessibleName(tr("%1 from, in percent").arg(MarkScale::markName(m + 3)));
         auto *label = new QLabel(tr("%1 from").arg(MarkScale::markName(m + 3)));
         label->setBuddy(box);
-        marksLayout->addWidget(label, 0, 2 * m);
-        marksLayout->addWidget(box, 0, 2 * m + 1);
+        marksLayout->addWidget(label, m / 2, 2 * (m % 2));
+        marksLayout->addWidget(box, m / 2, 2 * (m % 2) + 1);
         m_markBoxes[m] = box;
         connect(box, &QSpinBox::valueChanged, this, &ReportWindow::setMarks);
     }
     m_marksTable = readOnlyTable<QTableWidget>(tr("Learners by mark"), marks);
-    m_marksTable->setMaximumHeight(200);
-    marksLayout->addWidget(m_marksTable, 1, 0, 1, 8);
-    grid->addWidget(marks, 4, 0, 1, 2);
-
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
-    grid->setRowStretch(1, 1);
-    grid->setRowStretch(3, 1);
+    marksLayout->addWidget(m_marksTable, 2, 0, 1, 4);
+    right->addWidget(marks);
     return tab;
 }
 
@@ -315,33 +347,39 @@ void ReportWindow::showClass()
     for (const auto &[name, value] : shown.figures())
         figures.append({name, value});
     fill(m_figures, {tr("Figure"), tr("Value")}, figures);
+    fitHeight(m_figures);
 
     QList<QStringList> urgent;
     for (const ClassStatistics::Item *item : shown.statistics().byUrgency())
-        urgent.append({ClassReport::questionLabel(item->key), ClassReport::flagsText(*item),
-                       ClassReport::percent(item->facility),
-                       ClassReport::number(item->discrimination)});
-    fill(m_urgent, {tr("Question"), tr("Warnings"), tr("Right"), tr("Discrimination")}, urgent);
+        urgent.append(ClassReport::urgentFields(*item));
+    fill(m_urgent, ClassReport::urgentHeaders(), urgent);
 
     QChart *old = m_chart->chart();
     m_chart->setChart(ScoreChart::make(shown));
     delete old;
     const QList<int> &distribution = shown.statistics().scores().distribution;
-    QList<QStringList> counts;
-    for (qsizetype right = 0; right < distribution.size(); ++right)
-        counts.append({QString::number(right), QString::number(distribution[right])});
-    fill(m_distribution, {tr("Right answers"), tr("Learners")}, counts);
+    QStringList rights;
+    QStringList counts;
+    for (qsizetype right = 0; right < distribution.size(); ++right) {
+        rights.append(QString::number(right));
+        counts.append(QString::number(distribution[right]));
+    }
+    fillAcross(m_distribution, tr("Right answers"), tr("Learners"), rights, counts);
     showMarks();
 }
 
 void ReportWindow::showMarks()
 {
     const QList<int> counts = report().markCounts();
-    QList<QStringList> rows;
-    for (int mark = MarkScale::HighestMark; mark >= MarkScale::LowestMark; --mark)
-        rows.append(
-            {MarkScale::markName(mark), QString::number(counts[mark - MarkScale::LowestMark])});
-    fill(m_marksTable, {tr("Mark"), tr("Learners")}, rows);
+    QStringList marks;
+    QStringList learners;
+    for (int mark = MarkScale::LowestMark; mark <= MarkScale::HighestMark; ++mark) {
+        marks.append(MarkScale::markName(mark));
+        learners.append(QString::number(counts[mark - MarkScale::LowestMark]));
+    }
+    fillAcross(m_marksTable, tr("Mark"), tr("Learners"), marks, learners);
+    m_marksTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_marksTable->horizontalHeader()->setStretchLastSection(true);
     // Each threshold stays between its neighbours.
     for (int m = 0; m < 4; ++m) {
         const QSignalBlocker quiet(m_markBoxes[m]);

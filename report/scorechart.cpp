@@ -54,7 +54,10 @@ QImage ScoreChart::image(const ClassReport &report, QSize size)
     QChart *chart = make(report);
     scene.addItem(chart);
     chart->resize(size);
-    QImage image(size, QImage::Format_RGB32);
+    // Drawn at twice the size it is shown, so that it stays sharp on paper.
+    constexpr int Sharpness = 2;
+    QImage image(size * Sharpness, QImage::Format_RGB32);
+    image.setDevicePixelRatio(Sharpness);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -114,6 +114,201 @@
     </message>
 </context>
 <context>
+    <name>ClassReport</name>
+    <message>
+        <source>The test these results name could not be read: the report shows the questions by their numbers only.</source>
+        <translation>Тестът, който тези резултати посочват, не може да бъде прочетен: отчетът показва въпросите само с номерата им.</translation>
+    </message>
+    <message>
+        <source>The test these results name has changed since they were written: the report shows the questions by their numbers only.</source>
+        <translation>Тестът, който тези резултати посочват, е променен, откакто са записани: отчетът показва въпросите само с номерата им.</translation>
+    </message>
+    <message>
+        <source>Control question (repeats %1)</source>
+        <translation>Контролен въпрос (повтаря %1)</translation>
+    </message>
+    <message>
+        <source>Question %1</source>
+        <translation>Въпрос %1</translation>
+    </message>
+    <message>
+        <source>Question %1 (%2)</source>
+        <translation>Въпрос %1 (%2)</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>без отговор</translation>
+    </message>
+    <message>
+        <source>cannot be told from one learner</source>
+        <translation>не може да се определи по един ученик</translation>
+    </message>
+    <message>
+        <source>cannot be told: the learners were asked different questions</source>
+        <translation>не може да се определи: учениците са получили различни въпроси</translation>
+    </message>
+    <message>
+        <source>cannot be told: the answers hardly differ</source>
+        <translation>не може да се определи: отговорите почти не се различават</translation>
+    </message>
+    <message>
+        <source>excellent</source>
+        <translation>отлична</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>добра</translation>
+    </message>
+    <message>
+        <source>acceptable</source>
+        <translation>приемлива</translation>
+    </message>
+    <message>
+        <source>questionable</source>
+        <translation>съмнителна</translation>
+    </message>
+    <message>
+        <source>poor</source>
+        <translation>слаба</translation>
+    </message>
+    <message>
+        <source>too low to rely on</source>
+        <translation>твърде ниска, за да се разчита на теста</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3)</source>
+        <translation>%1 от %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Ученици</translation>
+    </message>
+    <message>
+        <source>Mean score</source>
+        <translation>Среден резултат</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Медиана</translation>
+    </message>
+    <message>
+        <source>Standard deviation</source>
+        <translation>Стандартно отклонение</translation>
+    </message>
+    <message>
+        <source>Lowest score</source>
+        <translation>Най-нисък резултат</translation>
+    </message>
+    <message>
+        <source>Highest score</source>
+        <translation>Най-висок резултат</translation>
+    </message>
+    <message>
+        <source>Reliability (KR-20)</source>
+        <translation>Надеждност (KR-20)</translation>
+    </message>
+    <message>
+        <source>Standard error of measurement</source>
+        <translation>Стандартна грешка на измерването</translation>
+    </message>
+    <message>
+        <source>Hardest question</source>
+        <translation>Най-труден въпрос</translation>
+    </message>
+    <message>
+        <source>%1: %2 right</source>
+        <translation>%1: %2 верни</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Въпрос</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation>Зададен на</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Верни</translation>
+    </message>
+    <message>
+        <source>Discrimination</source>
+        <translation>Различаване</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Предупреждения</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Отговор</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Верен отговор</translation>
+    </message>
+    <message>
+        <source>Chosen by</source>
+        <translation>Избран от</translation>
+    </message>
+    <message>
+        <source>Their mean score</source>
+        <translation>Среден резултат на избралите</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>верен</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Име</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Дата и час</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Процент</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Оценка</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 от %2</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>грешен</translation>
+    </message>
+    <message>
+        <source>Control question</source>
+        <translation>Контролен въпрос</translation>
+    </message>
+    <message>
+        <source>Facility</source>
+        <translation>Трудност (дял верни)</translation>
+    </message>
+    <message>
+        <source>Chose %1</source>
+        <translation>Избрали %1</translation>
+    </message>
+    <message>
+        <source>Mean score of %1</source>
+        <translation>Среден резултат на избралите %1</translation>
+    </message>
+    <message>
+        <source>Right or wrong</source>
+        <translation>Верен или грешен</translation>
+    </message>
+</context>
+<context>
     <name>ClassStatistics</name>
     <message>
         <source>may be keyed wrongly</source>
@@ -200,6 +395,42 @@
     <message>
         <source>--results needs the file to append the results to.</source>
         <translation>--results иска файла, към който да се добавят резултатите.</translation>
+    </message>
+    <message>
+        <source>Opens the report on a class&apos;s results FILE: the class&apos;s scores and marks, how reliable the test was, and every question&apos;s figures; with --save, writes it to a file instead.</source>
+        <translation>Отваря отчета за файла с резултатите на клас ФАЙЛ: резултатите и оценките на класа, колко надежден е бил тестът и числата за всеки въпрос; с --save вместо това го записва във файл.</translation>
+    </message>
+    <message>
+        <source>With --report: writes the report to OUT without a window, a PDF file for OUT.pdf, the questions&apos; figures as CSV for OUT.csv.</source>
+        <translation>С --report: записва отчета в ИЗХОД без прозорец – PDF файл за ИЗХОД.pdf, числата за въпросите като CSV за ИЗХОД.csv.</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>ИЗХОД</translation>
+    </message>
+    <message>
+        <source>With --report: the lowest percents of the marks 3, 4, 5 and 6 (without the option: %1).</source>
+        <translation>С --report: най-ниските проценти за оценките 3, 4, 5 и 6 (без опцията: %1).</translation>
+    </message>
+    <message>
+        <source>--save and --marks go with --report.</source>
+        <translation>--save и --marks се дават заедно с --report.</translation>
+    </message>
+    <message>
+        <source>--marks wants four percents from 1 to 100, each above the one before, such as %1; not “%2”.</source>
+        <translation>--marks иска четири процента от 1 до 100, всеки по-голям от предишния, например %1; а не „%2“.</translation>
+    </message>
+    <message>
+        <source>--report needs the results file to report on.</source>
+        <translation>--report иска файла с резултати, за който да е отчетът.</translation>
+    </message>
+    <message>
+        <source>--report reports on a results file: it opens, checks and converts no test.</source>
+        <translation>--report прави отчет за файл с резултати: не отваря, не проверява и не преобразува тест.</translation>
+    </message>
+    <message>
+        <source>--save writes a .pdf file (the report) or a .csv file (the questions&apos; figures), not “%1”.</source>
+        <translation>--save записва файл .pdf (отчета) или файл .csv (числата за въпросите), а не „%1“.</translation>
     </message>
 </context>
 <context>
@@ -754,6 +985,282 @@
     </message>
 </context>
 <context>
+    <name>ReportDocument</name>
+    <message>
+        <source>Class report: %1</source>
+        <translation>Отчет за класа: %1</translation>
+    </message>
+    <message>
+        <source>Results file: %1</source>
+        <translation>Файл с резултати: %1</translation>
+    </message>
+    <message>
+        <source>Test: %1</source>
+        <translation>Тест: %1</translation>
+    </message>
+    <message>
+        <source>Graded from %1 to %2</source>
+        <translation>Оценени от %1 до %2</translation>
+    </message>
+    <message>
+        <source>The class</source>
+        <translation>Класът</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Показател</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Стойност</translation>
+    </message>
+    <message>
+        <source>Right answers</source>
+        <translation>Верни отговори</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Ученици</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Оценки</translation>
+    </message>
+    <message>
+        <source>Fair 3 from %1%, Good 4 from %2%, Very good 5 from %3%, Excellent 6 from %4%.</source>
+        <translation>Среден 3 от %1%, Добър 4 от %2%, Много добър 5 от %3%, Отличен 6 от %4%.</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Оценка</translation>
+    </message>
+    <message>
+        <source>Questions to look at</source>
+        <translation>Въпроси за преглед</translation>
+    </message>
+    <message>
+        <source>None: no question&apos;s figures warn of anything.</source>
+        <translation>Няма: числата на никой въпрос не предупреждават за нищо.</translation>
+    </message>
+    <message>
+        <source>The questions</source>
+        <translation>Въпросите</translation>
+    </message>
+    <message>
+        <source>Asked: %1; right: %2; discrimination: %3</source>
+        <translation>Зададен на: %1; верни: %2; различаване: %3</translation>
+    </message>
+    <message>
+        <source>The learners</source>
+        <translation>Учениците</translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation>Отчет за класа</translation>
+    </message>
+    <message>
+        <source>%1 – class report</source>
+        <translation>%1 – отчет за класа</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWindow</name>
+    <message>
+        <source>Class report</source>
+        <translation>Отчет за класа</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Тест</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 – %n learner(s)</source>
+        <translation>
+            <numerusform>%1 – %n ученик</numerusform>
+            <numerusform>%1 – %n ученици</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Test:</source>
+        <translation>Тест:</translation>
+    </message>
+    <message>
+        <source>&amp;Class</source>
+        <translation>&amp;Класът</translation>
+    </message>
+    <message>
+        <source>&amp;Questions</source>
+        <translation>&amp;Въпросите</translation>
+    </message>
+    <message>
+        <source>&amp;Learners</source>
+        <translation>&amp;Учениците</translation>
+    </message>
+    <message>
+        <source>The class in figures</source>
+        <translation>Класът в числа</translation>
+    </message>
+    <message>
+        <source>The class</source>
+        <translation>Класът</translation>
+    </message>
+    <message>
+        <source>Questions to look at, the most urgent first</source>
+        <translation>Въпроси за преглед, най-спешните първи</translation>
+    </message>
+    <message>
+        <source>Enter opens the question.</source>
+        <translation>Enter отваря въпроса.</translation>
+    </message>
+    <message>
+        <source>Questions to look at</source>
+        <translation>Въпроси за преглед</translation>
+    </message>
+    <message>
+        <source>Chart of the scores</source>
+        <translation>Диаграма на резултатите</translation>
+    </message>
+    <message>
+        <source>How many learners answered each number of questions right; the table below the chart holds the same numbers.</source>
+        <translation>Колко ученици са отговорили вярно на всеки брой въпроси; таблицата под диаграмата съдържа същите числа.</translation>
+    </message>
+    <message>
+        <source>Learners by the number of right answers</source>
+        <translation>Ученици по брой верни отговори</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Резултати</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Оценки</translation>
+    </message>
+    <message>
+        <source>%1 from, in percent</source>
+        <translation>%1 от, в проценти</translation>
+    </message>
+    <message>
+        <source>%1 from</source>
+        <translation>%1 от</translation>
+    </message>
+    <message>
+        <source>Learners by mark</source>
+        <translation>Ученици по оценки</translation>
+    </message>
+    <message>
+        <source>The questions</source>
+        <translation>Въпросите</translation>
+    </message>
+    <message>
+        <source>The question&apos;s text</source>
+        <translation>Текстът на въпроса</translation>
+    </message>
+    <message>
+        <source>The question&apos;s answers</source>
+        <translation>Отговорите на въпроса</translation>
+    </message>
+    <message>
+        <source>The learners</source>
+        <translation>Учениците</translation>
+    </message>
+    <message>
+        <source>The learner&apos;s answers</source>
+        <translation>Отговорите на ученика</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Запази като PDF…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Печат…</translation>
+    </message>
+    <message>
+        <source>Questions as CSV…</source>
+        <translation>Въпросите като CSV…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message>
+        <source>Class report – %1</source>
+        <translation>Отчет за класа – %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of the file were left out:</source>
+        <translation>
+            <numerusform>%n ред от файла е пропуснат:</numerusform>
+            <numerusform>%n реда от файла са пропуснати:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Показател</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Стойност</translation>
+    </message>
+    <message>
+        <source>Right answers</source>
+        <translation>Верни отговори</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Ученици</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Оценка</translation>
+    </message>
+    <message>
+        <source>The answers of %1</source>
+        <translation>Отговорите на %1</translation>
+    </message>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>Запазване на отчета като PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF файлове (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The report was not saved</source>
+        <translation>Отчетът не е запазен</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as “%1”: %2</source>
+        <translation>Отчетът не може да се запази като „%1“: %2</translation>
+    </message>
+    <message>
+        <source>Print the report</source>
+        <translation>Отпечатване на отчета</translation>
+    </message>
+    <message>
+        <source>%1 – questions</source>
+        <translation>%1 – въпроси</translation>
+    </message>
+    <message>
+        <source>Save the questions&apos; figures as CSV</source>
+        <translation>Запазване на числата за въпросите като CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV файлове (*.csv)</translation>
+    </message>
+    <message>
+        <source>The questions were not saved</source>
+        <translation>Въпросите не са запазени</translation>
+    </message>
+    <message>
+        <source>The questions&apos; figures could not be saved as “%1”: %2</source>
+        <translation>Числата за въпросите не може да се запазят като „%1“: %2</translation>
+    </message>
+</context>
+<context>
     <name>ResultsFailureBox</name>
     <message>
         <source>The result was not saved</source>
@@ -992,6 +1499,21 @@ Try again, or save it in another file and tell your teacher where.</source>
     </message>
 </context>
 <context>
+    <name>ScoreChart</name>
+    <message>
+        <source>Learners</source>
+        <translation>Ученици</translation>
+    </message>
+    <message>
+        <source>Learners by the number of right answers</source>
+        <translation>Ученици по брой верни отговори</translation>
+    </message>
+    <message>
+        <source>Right answers</source>
+        <translation>Верни отговори</translation>
+    </message>
+</context>
+<context>
     <name>TestRun</name>
     <message>
         <source>Check - yes</source>
@@ -1226,6 +1748,14 @@ Try again, or save it in another file and tell your teacher where.</source>
     <message>
         <source>results can be written here</source>
         <translation>тук могат да се записват резултати</translation>
+    </message>
+    <message>
+        <source>“%1” holds no results yet.</source>
+        <translation>„%1“ все още не съдържа резултати.</translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation>Отчет за класа</translation>
     </message>
 </context>
 </TS>
