@@ -1,6 +1,7 @@
 #include "classstatistics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 
@@ -57,12 +58,18 @@ double median(QList<double> values)
 ClassStatistics::ClassStatistics(const TestResults &results)
 {
     countScores(results);
+    // Every question's learners and their answers, gathered in one pass.
+    QList<QList<Asked>> asked(results.questions.size());
+    for (const LearnerResult &learner : results.learners) {
+        for (const RecordedAnswer &answer : learner.answers)
+            asked[answer.question].append({&learner, &answer});
+    }
     QList<int> order(results.questions.size());
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(),
               [&](int a, int b) { return results.questions[a] < results.questions[b]; });
     for (const int question : order)
-        m_items.append(measureItem(results, question));
+        m_items.append(measureItem(results.questions[question], asked[question]));
     measureReliability(results);
 }
 
@@ -88,34 +95,28 @@ void ClassStatistics::countScores(const TestResults &results)
         ++s.distribution[learner.right];
 }
 
-ClassStatistics::Item ClassStatistics::measureItem(const TestResults &results, int question) const
+ClassStatistics::Item ClassStatistics::measureItem(const QuestionKey &key,
+                                                   const QList<Asked> &asked)
 {
     Item item;
-    item.key = results.questions[question];
-    // Of each learner asked: the answer, and the share right of the others.
-    QList<const RecordedAnswer *> answers;
-    QList<const LearnerResult *> learners;
-    for (const LearnerResult &learner : results.learners) {
-        for (const RecordedAnswer &answer : learner.answers) {
-            if (answer.question == question) {
-                answers.append(&answer);
-                learners.append(&learner);
-            }
-        }
-    }
-    item.asked = int(answers.size());
+    item.key = key;
+    item.asked = int(asked.size());
     if (item.asked == 0)
         return item;
+    // Of each learner asked: the score, and the share right of the others.
     QList<double> scores;
     QList<double> rest;
     QList<double> shares;
-    for (qsizetype i = 0; i < answers.size(); ++i) {
-        const double score = answers[i]->right ? 1 : 0;
-        const LearnerResult &learner = *learners[i];
+    scores.reserve(asked.size());
+    rest.reserve(asked.size());
+    shares.reserve(asked.size());
+    for (const Asked &one : asked) {
+        const double score = one.answer->right ? 1 : 0;
+        const LearnerResult &learner = *one.learner;
         scores.append(score);
         rest.append(learner.total > 1 ? (learner.right - score) / (learner.total - 1) : 0);
         shares.append(learner.share());
-        item.right += answers[i]->right ? 1 : 0;
+        item.right += one.answer->right ? 1 : 0;
     }
     item.facility = double(item.right) / item.asked;
     item.discrimination = correlation(scores, rest);
@@ -123,19 +124,30 @@ ClassStatistics::Item ClassStatistics::measureItem(const TestResults &results, i
     // The top third: those who did at least as well as the learner a third
     // of the way down, ties included.
     QList<double> ranked = shares;
-    std::sort(ranked.begin(), ranked.end(), std::greater<>());
-    const double topFrom = ranked[(ranked.size() + 2) / 3 - 1];
+    const auto third = ranked.begin() + (ranked.size() + 2) / 3 - 1;
+    std::nth_element(ranked.begin(), third, ranked.end(), std::greater<>());
+    const double topFrom = *third;
 
-    QHash<QString, qsizetype> optionOf;
-    for (qsizetype i = 0; i < answers.size(); ++i) {
-        const QString &answer = answers[i]->answer;
-        auto found = optionOf.find(answer);
-        if (found == optionOf.end()) {
-            found = optionOf.insert(answer, item.options.size());
+    // The answers, a letter mostly: found by it, others by their text.
+    std::array<qsizetype, 27> byLetter;
+    byLetter.fill(-1);
+    QHash<QString, qsizetype> byText;
+    for (qsizetype i = 0; i < asked.size(); ++i) {
+        const QString &answer = asked[i].answer->answer;
+        const bool letter = answer.size() == 1 && answer[0] >= u'A' && answer[0] <= u'Z';
+        qsizetype *slot = nullptr;
+        if (answer.isEmpty())
+            slot = &byLetter[26];
+        else if (letter)
+            slot = &byLetter[answer[0].unicode() - u'A'];
+        else
+            slot = &byText.insert(answer, byText.value(answer, -1)).value();
+        if (*slot < 0) {
+            *slot = item.options.size();
             item.options.append(Option{answer, false, 0, 0, 0});
         }
-        Option &option = item.options[*found];
-        option.right = option.right || answers[i]->right;
+        Option &option = item.options[*slot];
+        option.right = option.right || asked[i].answer->right;
         ++option.chosen;
         option.meanShare += shares[i];
         option.chosenByTop += shares[i] >= topFrom ? 1 : 0;

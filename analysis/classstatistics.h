@@ -90,7 +90,13 @@ public:
 private:
     void countScores(const TestResults &results);
     void measureReliability(const TestResults &results);
-    Item measureItem(const TestResults &results, int question) const;
+    // A learner asked a question, and the answer.
+    struct Asked
+    {
+        const LearnerResult *learner;
+        const RecordedAnswer *answer;
+    };
+    static Item measureItem(const QuestionKey &key, const QList<Asked> &asked);
     static QList<Flag> flagsOf(const Item &item);
 
     Scores m_scores;

@@ -97,11 +97,19 @@ private:
     QList<QString> m_unquoted;
 };
 
+// A whole number as the program writes it: digits only, read by hand, as
+// a class's file holds a hundred of them a line.
 std::optional<int> number(QStringView field)
 {
-    bool ok = false;
-    const int value = field.toInt(&ok);
-    return ok && value >= 0 ? std::optional(value) : std::nullopt;
+    if (field.isEmpty() || field.size() > 9)
+        return std::nullopt;
+    int value = 0;
+    for (const QChar c : field) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
 }
 
 // "yyyy-MM-dd HH:mm:ss" and "+02:00", read by hand: a class's file of
@@ -192,6 +200,7 @@ bool ResultsReader::readHeader(const QList<QStringView> &fields)
             if (std::equal(header.begin(), header.end(), fields.begin(), fields.end())) {
                 m_questions = int(questions);
                 m_control = control;
+                m_seen.resize(questions);
                 return true;
             }
         }
@@ -227,8 +236,8 @@ void ResultsReader::readLine(int line, const QList<QStringView> &fields)
     learner.total = *total;
     learner.percent = *percent;
 
-    QList<std::pair<QuestionKey, RecordedAnswer>> answers;
     int rightAnswers = 0;
+    learner.answers.reserve(m_questions);
     for (int q = 0; q < m_questions; ++q) {
         const qsizetype at = ResultsRecord::FixedFieldCount + q * ResultsRecord::QuestionFieldCount;
         const std::optional<int> questionNumber = number(fields[at + ResultsRecord::Number]);
@@ -238,10 +247,9 @@ void ResultsReader::readLine(int line, const QList<QStringView> &fields)
                 {line, tr("its question %1 is not as the program writes it").arg(q + 1)});
             return;
         }
-        answers.append(
-            {QuestionKey{*questionNumber, fields[at + ResultsRecord::Name].toString(),
-                         m_control && q == m_questions - 1},
-             RecordedAnswer{0, answerText(fields[at + ResultsRecord::Answer]), isRight == u"1"}});
+        // The question's index in its test is found once the line is whole.
+        learner.answers.append(
+            {*questionNumber, answerText(fields[at + ResultsRecord::Answer]), isRight == u"1"});
         rightAnswers += isRight == u"1" ? 1 : 0;
     }
     if (rightAnswers != learner.right) {
@@ -249,25 +257,48 @@ void ResultsReader::readLine(int line, const QList<QStringView> &fields)
         return;
     }
     TestResults &test = testOf(fields);
-    for (auto &[key, answer] : answers) {
-        answer.question = test.questionIndex(key);
-        learner.answers.append(std::move(answer));
+    for (int q = 0; q < m_questions; ++q) {
+        RecordedAnswer &answer = learner.answers[q];
+        answer.question =
+            questionIndex(test, q, answer.question,
+                          fields[ResultsRecord::FixedFieldCount +
+                                 q * ResultsRecord::QuestionFieldCount + ResultsRecord::Name]);
     }
     test.learners.append(std::move(learner));
+}
+
+// The lines of a test that asks all its questions name the same question in
+// a column line after line: it is looked up once.
+int ResultsReader::questionIndex(TestResults &test, int column, int number, QStringView name)
+{
+    Seen &seen = m_seen[column];
+    if (seen.test == &test && seen.number == number && seen.name == name)
+        return seen.index;
+    const int index = test.questionIndex(
+        QuestionKey{number, name.toString(), m_control && column == m_questions - 1});
+    seen = {&test, number, name.toString(), index};
+    return index;
 }
 
 TestResults &ResultsReader::testOf(const QList<QStringView> &fields)
 {
     using Field = ResultsRecord::Field;
-    for (TestResults &known : m_tests) {
-        if (known.version == fields[Field::Version] && known.file == fields[Field::TestFile] &&
-            known.title == fields[Field::Title])
-            return known;
+    const auto isOf = [&fields](const TestResults &test) {
+        return test.version == fields[Field::Version] && test.file == fields[Field::TestFile] &&
+               test.title == fields[Field::Title];
+    };
+    if (m_lastTest < m_tests.size() && isOf(m_tests[m_lastTest]))
+        return m_tests[m_lastTest];
+    for (m_lastTest = 0; m_lastTest < m_tests.size(); ++m_lastTest) {
+        if (isOf(m_tests[m_lastTest]))
+            return m_tests[m_lastTest];
     }
     TestResults test;
     test.title = fields[Field::Title].toString();
     test.file = fields[Field::TestFile].toString();
     test.version = fields[Field::Version].toString();
     m_tests.append(std::move(test));
+    // A test added may move the others: what was seen of them goes.
+    m_seen.fill({});
     return m_tests.last();
 }

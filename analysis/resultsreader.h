@@ -40,6 +40,17 @@ private:
     void readLine(int line, const QList<QStringView> &fields);
     // The test of a line, added when it is the first line of its test.
     TestResults &testOf(const QList<QStringView> &fields);
+    // The index in `test` of the question in `column` of a line.
+    int questionIndex(TestResults &test, int column, int number, QStringView name);
+
+    // The question last found in each column.
+    struct Seen
+    {
+        const TestResults *test = nullptr;
+        int number = 0;
+        QString name;
+        int index = 0;
+    };
 
     QString m_path;
     QString m_error;
@@ -47,4 +58,6 @@ private:
     QList<LeftOut> m_leftOut;
     int m_questions = 0; // per line, as the header says
     bool m_control = false;
+    QList<Seen> m_seen;
+    qsizetype m_lastTest = 0;
 };

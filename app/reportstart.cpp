@@ -66,7 +66,7 @@ Reports readReports(const CommandLine &command)
 
 } // namespace
 
-int runReportWindow(const CommandLine &command)
+std::unique_ptr<ReportWindow> makeReportWindow(const CommandLine &command)
 {
     Reports read = readReports(command);
     if (!read.error.isEmpty()) {
@@ -74,10 +74,18 @@ int runReportWindow(const CommandLine &command)
                         read.error, QMessageBox::Ok);
         box.setTextFormat(Qt::PlainText);
         box.exec();
-        return 1;
+        return nullptr;
     }
-    ReportWindow window(std::move(read.reports), read.latest, command.reportPath(), read.leftOut);
-    window.show();
+    return std::make_unique<ReportWindow>(std::move(read.reports), read.latest,
+                                          command.reportPath(), read.leftOut);
+}
+
+int runReportWindow(const CommandLine &command)
+{
+    const std::unique_ptr<ReportWindow> window = makeReportWindow(command);
+    if (!window)
+        return 1;
+    window->show();
     return QApplication::exec();
 }
 

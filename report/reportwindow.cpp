@@ -1,5 +1,6 @@
 #include "reportwindow.h"
 
+#include "afterfirstpaint.h"
 #include "keepreview.h"
 #include "reportdocument.h"
 #include "scorechart.h"
@@ -24,6 +25,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -39,7 +41,6 @@ template <typename Table> Table *readOnlyTable(const QString &name, QWidget *par
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setTabKeyNavigation(false);
-    table->setWordWrap(true);
     table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->setVisible(false);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
@@ -67,10 +68,17 @@ void fillAcross(QTableWidget *table, const QString &across, const QString &rowNa
     for (int c = 0; c < values.size(); ++c)
         table->setItem(0, c + 1, new QTableWidgetItem(values[c]));
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    table->resizeColumnToContents(0);
     for (int c = 1; c < table->columnCount(); ++c)
         table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
     fitHeight(table);
+}
+
+// A table in the order of the file until a click on a header sorts it.
+void sortOnClick(QTableView *view)
+{
+    view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    view->setSortingEnabled(true);
 }
 
 void fill(QTableWidget *table, const QStringList &headers, const QList<QStringList> &rows)
@@ -85,16 +93,16 @@ void fill(QTableWidget *table, const QStringList &headers, const QList<QStringLi
     }
     // The last column takes the room left, its text wrapped in it.
     table->resizeColumnsToContents();
-    for (int c = 0; c + 1 < table->columnCount(); ++c)
-        table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setSectionResizeMode(table->columnCount() - 1, QHeaderView::Stretch);
-    table->resizeRowsToContents();
 }
 
 // A heading over a part of the window, which a screen reader names it by.
 QLabel *heading(const QString &text, QWidget *buddy)
 {
-    auto *label = new QLabel(u"<b>%1</b>"_s.arg(text.toHtmlEscaped()));
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
     label->setBuddy(buddy);
     return label;
 }
@@ -134,6 +142,7 @@ ReportWindow::ReportWindow(QList<ClassReport> reports, qsizetype shown, const QS
     connect(m_testChoice, &QComboBox::currentIndexChanged, this, &ReportWindow::showReport);
     m_testChoice->setCurrentIndex(int(shown));
     showReport(int(shown));
+    new AfterFirstPaint(this, [this] { QTimer::singleShot(0, this, &ReportWindow::showChart); });
     resize(1100, 780);
 }
 
@@ -151,6 +160,7 @@ QWidget *ReportWindow::buildClassTab()
     left->addWidget(m_figures);
     m_urgent = readOnlyTable<QTableWidget>(tr("Questions to look at, the most urgent first"), tab);
     m_urgent->setAccessibleDescription(tr("Enter opens the question."));
+    m_urgent->setWordWrap(true);
     left->addWidget(heading(tr("Questions to look at"), m_urgent));
     left->addWidget(m_urgent, 1);
     connect(m_urgent, &QTableWidget::activated, this,
@@ -195,10 +205,10 @@ QWidget *ReportWindow::buildQuestionsTab()
 {
     auto *splitter = new QSplitter(Qt::Vertical);
     m_questions = readOnlyTable<QTableView>(tr("The questions"), splitter);
-    m_questions->setSortingEnabled(true);
     m_questionsSorted = new QSortFilterProxyModel(this);
     m_questionsSorted->setSortRole(TableModel::SortRole);
     m_questions->setModel(m_questionsSorted);
+    sortOnClick(m_questions);
     connect(m_questions->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { showQuestion(sourceRow(m_questions)); });
 
@@ -223,10 +233,10 @@ QWidget *ReportWindow::buildLearnersTab()
 {
     auto *splitter = new QSplitter(Qt::Vertical);
     m_learners = readOnlyTable<QTableView>(tr("The learners"), splitter);
-    m_learners->setSortingEnabled(true);
     m_learnersSorted = new QSortFilterProxyModel(this);
     m_learnersSorted->setSortRole(TableModel::SortRole);
     m_learners->setModel(m_learnersSorted);
+    sortOnClick(m_learners);
     connect(m_learners->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { showLearner(sourceRow(m_learners)); });
     m_answers = readOnlyTable<QTableWidget>(tr("The learner's answers"), splitter);
@@ -306,7 +316,6 @@ void ReportWindow::showReport(int index)
         },
         this);
     m_questionsSorted->setSourceModel(m_questionsModel);
-    m_questions->sortByColumn(0, Qt::AscendingOrder);
     m_questions->resizeColumnToContents(0);
     m_questions->setColumnWidth(1, 420);
 
@@ -320,7 +329,7 @@ void ReportWindow::showReport(int index)
             const LearnerResult &learner = report().results().learners[row];
             switch (column) {
             case 1:
-                return learner.gradedAt;
+                return learner.gradedAt.toSecsSinceEpoch();
             case 2:
             case 3:
                 return learner.percent;
@@ -332,7 +341,6 @@ void ReportWindow::showReport(int index)
         },
         this);
     m_learnersSorted->setSourceModel(m_learnersModel);
-    m_learners->sortByColumn(1, Qt::AscendingOrder);
     m_learners->setColumnWidth(0, 260);
     m_learners->setColumnWidth(1, 160);
 
@@ -353,10 +361,12 @@ void ReportWindow::showClass()
     for (const ClassStatistics::Item *item : shown.statistics().byUrgency())
         urgent.append(ClassReport::urgentFields(*item));
     fill(m_urgent, ClassReport::urgentHeaders(), urgent);
+    m_urgent->resizeRowsToContents();
 
-    QChart *old = m_chart->chart();
-    m_chart->setChart(ScoreChart::make(shown));
-    delete old;
+    // The chart costs as much as the rest of the window: the first report
+    // shown draws it once the window is on the screen.
+    if (m_chartShown)
+        showChart();
     const QList<int> &distribution = shown.statistics().scores().distribution;
     QStringList rights;
     QStringList counts;
@@ -366,6 +376,14 @@ void ReportWindow::showClass()
     }
     fillAcross(m_distribution, tr("Right answers"), tr("Learners"), rights, counts);
     showMarks();
+}
+
+void ReportWindow::showChart()
+{
+    QChart *old = m_chart->chart();
+    m_chart->setChart(ScoreChart::make(report()));
+    delete old;
+    m_chartShown = true;
 }
 
 void ReportWindow::showMarks()
@@ -378,7 +396,8 @@ void ReportWindow::showMarks()
         learners.append(QString::number(counts[mark - MarkScale::LowestMark]));
     }
     fillAcross(m_marksTable, tr("Mark"), tr("Learners"), marks, learners);
-    m_marksTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_marksTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_marksTable->resizeColumnsToContents();
     m_marksTable->horizontalHeader()->setStretchLastSection(true);
     // Each threshold stays between its neighbours.
     for (int m = 0; m < 4; ++m) {

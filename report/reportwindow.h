@@ -73,6 +73,7 @@ private:
 
     void showReport(int index);
     void showClass();
+    void showChart();
     void showMarks();
     void showQuestion(int item);
     void showLearner(int learner);
@@ -83,6 +84,7 @@ private:
 
     QList<ClassReport> m_reports;
     int m_shown = 0;
+    bool m_chartShown = false;
     QString m_resultsPath;
     QStringList m_leftOut;
 

@@ -120,6 +120,10 @@ void tst_ReportWindow::classAtAGlance()
 void tst_ReportWindow::chartAndItsTable()
 {
     ReportWindow window(reportsOf(u"class25"_s), 0, u"class25.csv"_s);
+    // Drawn once the window is on the screen.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(!window.chartView()->chart()->series().isEmpty());
     const auto *series = qobject_cast<QBarSeries *>(window.chartView()->chart()->series().value(0));
     QVERIFY(series);
     const QBarSet *learners = series->barSets().value(0);
