@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 
 using namespace Qt::Literals::StringLiterals;
@@ -49,10 +50,22 @@ private:
     void bare(QList<QStringView> &fields)
     {
         const qsizetype start = m_pos;
-        while (m_pos < m_text.size() && m_text[m_pos] != u',' && m_text[m_pos] != u'\n' &&
-               m_text[m_pos] != u'\r')
-            ++m_pos;
+        m_pos = fieldEnd(m_pos);
         fields.append(m_text.sliced(start, m_pos - start));
+    }
+
+    // Where the field from `pos` ends: at a comma, a line break or the end.
+    qsizetype fieldEnd(qsizetype pos) const
+    {
+        const char16_t *text = m_text.utf16();
+        const qsizetype size = m_text.size();
+        while (pos < size) {
+            const char16_t c = text[pos];
+            if (c == u',' || c == u'\n' || c == u'\r')
+                break;
+            ++pos;
+        }
+        return pos;
     }
 
     bool quoted(QList<QStringView> &fields)
@@ -80,9 +93,7 @@ private:
             }
             // What follows a closing quote up to the separator belongs to it.
             const qsizetype rest = m_pos;
-            while (m_pos < m_text.size() && m_text[m_pos] != u',' && m_text[m_pos] != u'\n' &&
-                   m_text[m_pos] != u'\r')
-                ++m_pos;
+            m_pos = fieldEnd(m_pos);
             if (m_pos > rest) {
                 m_unquoted.append(fields.takeLast().toString() +
                                   m_text.sliced(rest, m_pos - rest).toString());
@@ -112,14 +123,17 @@ std::optional<int> number(QStringView field)
     return value;
 }
 
-// "yyyy-MM-dd HH:mm:ss" and "+02:00", read by hand: a class's file of
+// "yyyy-MM-dd HH:mm:ss" and "UTC+02:00", read by hand: a class's file of
 // thousands of lines opens in a moment.
-QDateTime dateTime(QStringView local, QStringView offset)
+QDateTime dateTime(QStringView local, QStringView utcOffset)
 {
     const auto digits = [local](qsizetype at, qsizetype count) {
         return local.sliced(at, count).toInt();
     };
-    if (local.size() != 19 || offset.size() != 6 || (offset[0] != u'+' && offset[0] != u'-'))
+    if (local.size() != 19 || utcOffset.size() != 9 || !utcOffset.startsWith(u"UTC"))
+        return {};
+    const QStringView offset = utcOffset.sliced(3);
+    if (offset[0] != u'+' && offset[0] != u'-')
         return {};
     const QDate date(digits(0, 4), digits(5, 2), digits(8, 2));
     const QTime time(digits(11, 2), digits(14, 2), digits(17, 2));
@@ -241,16 +255,17 @@ void ResultsReader::readLine(int line, const QList<QStringView> &fields)
     for (int q = 0; q < m_questions; ++q) {
         const qsizetype at = ResultsRecord::FixedFieldCount + q * ResultsRecord::QuestionFieldCount;
         const std::optional<int> questionNumber = number(fields[at + ResultsRecord::Number]);
-        const QStringView isRight = fields[at + ResultsRecord::IsRight];
-        if (!questionNumber || *questionNumber == 0 || (isRight != u"1" && isRight != u"0")) {
+        const QStringView rightField = fields[at + ResultsRecord::IsRight];
+        const QChar isRight = rightField.size() == 1 ? rightField[0] : QChar();
+        if (!questionNumber || *questionNumber == 0 || (isRight != u'1' && isRight != u'0')) {
             m_leftOut.append(
                 {line, tr("its question %1 is not as the program writes it").arg(q + 1)});
             return;
         }
         // The question's index in its test is found once the line is whole.
         learner.answers.append(
-            {*questionNumber, answerText(fields[at + ResultsRecord::Answer]), isRight == u"1"});
-        rightAnswers += isRight == u"1" ? 1 : 0;
+            {*questionNumber, answerText(fields[at + ResultsRecord::Answer]), isRight == u'1'});
+        rightAnswers += isRight == u'1' ? 1 : 0;
     }
     if (rightAnswers != learner.right) {
         m_leftOut.append({line, tr("its score is not the number of its right answers")});
@@ -272,7 +287,8 @@ void ResultsReader::readLine(int line, const QList<QStringView> &fields)
 int ResultsReader::questionIndex(TestResults &test, int column, int number, QStringView name)
 {
     Seen &seen = m_seen[column];
-    if (seen.test == &test && seen.number == number && seen.name == name)
+    if (seen.test == &test && seen.number == number &&
+        std::equal(name.begin(), name.end(), seen.name.cbegin(), seen.name.cend()))
         return seen.index;
     const int index = test.questionIndex(
         QuestionKey{number, name.toString(), m_control && column == m_questions - 1});

@@ -1,5 +1,6 @@
 #include "resultsrecord.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 
@@ -7,11 +8,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// A field goes in quotes, its quotes doubled, when it holds a separator.
+// A field goes in quotes, its quotes doubled, when it holds a separator: a
+// comma, a quote or a line break, and the semicolon and the tab, which
+// LibreOffice Calc's import also splits at unless told otherwise.
 QString csvField(const QString &field)
 {
-    if (!field.contains(u',') && !field.contains(u'"') && !field.contains(u'\r') &&
-        !field.contains(u'\n'))
+    static const QString separators = QStringLiteral(",\";\t\r\n");
+    if (std::none_of(field.begin(), field.end(), [](QChar c) { return separators.contains(c); }))
         return field;
     return u'"' + QString(field).replace(u"\""_s, u"\"\""_s) + u'"';
 }
@@ -53,10 +56,11 @@ QString word(const char *text, ResultsRecord::Wording wording)
                : QString::fromUtf8(text);
 }
 
+// "UTC+02:00": a spreadsheet would read "+02:00" alone as a time of day.
 QString utcOffset(const QDateTime &moment)
 {
     const int minutes = moment.offsetFromUtc() / 60;
-    return u"%1%2:%3"_s.arg(QChar(minutes < 0 ? u'-' : u'+'))
+    return u"UTC%1%2:%3"_s.arg(QChar(minutes < 0 ? u'-' : u'+'))
         .arg(std::abs(minutes) / 60, 2, 10, QChar(u'0'))
         .arg(std::abs(minutes) % 60, 2, 10, QChar(u'0'));
 }

@@ -18,8 +18,8 @@
 // number and name say which it is when a bank draws the questions.
 //
 // The lines are CSV as RFC 4180 has it: UTF-8, fields separated by commas and
-// quoted only when they hold a comma, a quote or a line break, records ended
-// by CR LF. A new file starts with UTF-8's byte order mark, which tells
+// quoted only when they hold a comma, a quote, a line break, a semicolon or a
+// tab, records ended by CR LF. A new file starts with UTF-8's byte order mark, which tells
 // spreadsheets its encoding, and the header line; the header says how many
 // questions the lines hold, so a file takes the lines of one form only.
 class ResultsRecord

@@ -243,7 +243,7 @@ QByteArray line(const QString &version, const QString &learner, const QString &f
                 bool firstRight, const QString &second, bool secondRight)
 {
     const int right = (firstRight ? 1 : 0) + (secondRight ? 1 : 0);
-    return ResultsRecord::csvLine({u"2026-03-10 10:15:00"_s, u"+02:00"_s, learner, u"Тест"_s,
+    return ResultsRecord::csvLine({u"2026-03-10 10:15:00"_s, u"UTC+02:00"_s, learner, u"Тест"_s,
                                    u"/т/questions.gift"_s, version, QString::number(right), u"2"_s,
                                    QString::number(right * 50), QString(), u"1"_s, QString(), first,
                                    firstRight ? u"1"_s : u"0"_s, u"2"_s, QString(), second,

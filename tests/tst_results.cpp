@@ -209,9 +209,9 @@ void tst_Results::dateTimeAsSpreadsheetsReadIt()
 
     static const QRegularExpression local(uR"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d$)"_s);
     QVERIFY2(local.match(written[0]).hasMatch(), qPrintable(written[0]));
-    QVERIFY2(written[1] == u"+02:00" || written[1] == u"+03:00", qPrintable(written[1]));
-    const QDateTime read =
-        QDateTime::fromString(QString(written[0]).replace(u' ', u'T') + written[1], Qt::ISODate);
+    QVERIFY2(written[1] == u"UTC+02:00" || written[1] == u"UTC+03:00", qPrintable(written[1]));
+    const QDateTime read = QDateTime::fromString(
+        QString(written[0]).replace(u' ', u'T') + written[1].mid(3), Qt::ISODate);
     QCOMPARE(read.toSecsSinceEpoch(), gradedAt);
 }
 
@@ -225,6 +225,9 @@ void tst_Results::csvLine_data()
         << QStringList{u" a "_s, u"b"_s} << QByteArray(" a ,b\r\n");
     QTest::newRow("a comma") << QStringList{u"Петров, Иван"_s}
                              << u"\"Петров, Иван\"\r\n"_s.toUtf8();
+    // Calc's import splits at them too, unless told otherwise.
+    QTest::newRow("a semicolon and a tab") << QStringList{u"Дроби; част 1"_s, u"a\tb"_s}
+                                           << u"\"Дроби; част 1\",\"a\tb\"\r\n"_s.toUtf8();
     QTest::newRow("quotes doubled") << QStringList{u"Иван \"Ванката\""_s, u"\""_s}
                                     << u"\"Иван \"\"Ванката\"\"\",\"\"\"\"\r\n"_s.toUtf8();
     QTest::newRow("line breaks") << QStringList{u"a\nb"_s, u"c\r\nd"_s, u"e\rf"_s}

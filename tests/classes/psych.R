@@ -104,7 +104,7 @@ writeClass <- function(name, title, testFile, version, numbers, names, control, 
     right <- !is.na(given) & given == keys[columns]
     total <- length(columns)
     fields <- c(sprintf("2026-03-10 %02d:%02d:%02d", 10 + (l %/% 60) %% 12, l %% 60, (7 * l) %% 60),
-                "+02:00", learners[l], title, testFile, version, sum(right), total,
+                "UTC+02:00", learners[l], title, testFile, version, sum(right), total,
                 (sum(right) * 100) %/% total, "")
     for (k in seq_along(columns))
       fields <- c(fields, numbers[columns[k]], names[columns[k]],
