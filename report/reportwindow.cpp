@@ -220,7 +220,6 @@ QWidget *ReportWindow::buildQuestionsTab()
     m_questionText->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                             Qt::TextSelectableByKeyboard);
     m_questionText->setFocusPolicy(Qt::StrongFocus);
-    m_questionText->setAccessibleName(tr("The question's text"));
     layout->addWidget(m_questionText);
     m_options = readOnlyTable<QTableWidget>(tr("The question's answers"), detail);
     layout->addWidget(m_options, 1);
@@ -356,12 +355,15 @@ void ReportWindow::showClass()
         figures.append({name, value});
     fill(m_figures, {tr("Figure"), tr("Value")}, figures);
     fitHeight(m_figures);
+    // Reached with Tab, a table says its first row.
+    m_figures->setCurrentCell(0, 0);
 
     QList<QStringList> urgent;
     for (const ClassStatistics::Item *item : shown.statistics().byUrgency())
         urgent.append(ClassReport::urgentFields(*item));
     fill(m_urgent, ClassReport::urgentHeaders(), urgent);
     m_urgent->resizeRowsToContents();
+    m_urgent->setCurrentCell(0, 0);
 
     // The chart costs as much as the rest of the window: the first report
     // shown draws it once the window is on the screen.
@@ -423,6 +425,7 @@ void ReportWindow::showQuestion(int row)
     const QList<ClassStatistics::Item> &items = report().statistics().items();
     if (row < 0 || row >= items.size()) {
         m_questionText->clear();
+        m_questionText->setAccessibleName(tr("No question chosen"));
         fill(m_options, ClassReport::optionHeaders(), {});
         return;
     }
@@ -432,7 +435,8 @@ void ReportWindow::showQuestion(int row)
     if (written)
         text += u"\n"_s + written->text;
     m_questionText->setText(text);
-    m_questionText->setAccessibleDescription(text);
+    // A screen reader says the question itself when the text gets the focus.
+    m_questionText->setAccessibleName(text);
     QList<QStringList> options;
     for (const ClassStatistics::Option &option : report().options(item))
         options.append(report().optionFields(item, option));
