@@ -2,6 +2,8 @@
 
 #include "test.h"
 
+#include <QFileInfo>
+
 using namespace Qt::Literals::StringLiterals;
 
 CommandLine::CommandLine(const QStringList &arguments)
@@ -37,6 +39,26 @@ CommandLine::CommandLine(const QStringList &arguments)
            "FILE can be written."),
         tr("FILE"));
     m_parser.addOption(results);
+    const QCommandLineOption report(
+        u"report"_s,
+        tr("Opens the report on a class's results FILE: the class's scores and marks, how "
+           "reliable the test was, and every question's figures; with --save, writes it to a "
+           "file instead."),
+        tr("FILE"));
+    m_parser.addOption(report);
+    const QCommandLineOption save(
+        u"save"_s,
+        tr("With --report: writes the report to OUT without a window, a PDF file for OUT.pdf, "
+           "the questions' figures as CSV for OUT.csv."),
+        tr("OUT"));
+    m_parser.addOption(save);
+    const QCommandLineOption marks(
+        u"marks"_s,
+        tr("With --report: the lowest percents of the marks 3, 4, 5 and 6 (without the option: "
+           "%1).")
+            .arg(MarkScale().toText()),
+        u"P3,P4,P5,P6"_s);
+    m_parser.addOption(marks);
     m_parser.addPositionalArgument(tr("TEST"),
                                    tr("A folder with a test (questions.gift, settings.txt, "
                                       "pictures/), the file questions.gift in it, or a file of "
@@ -57,6 +79,13 @@ CommandLine::CommandLine(const QStringList &arguments)
         m_action = Action::Version;
     } else if (m_parser.isSet(questions) && !readDrawCount(m_parser.value(questions))) {
         m_action = Action::Wrong;
+    } else if (m_parser.isSet(report)) {
+        readReport(report, save, marks,
+                   paths.isEmpty() && m_resultsPath.isEmpty() && !m_parser.isSet(check) &&
+                       !m_parser.isSet(convert));
+    } else if (m_parser.isSet(save) || m_parser.isSet(marks)) {
+        m_action = Action::Wrong;
+        m_errorText = tr("--save and --marks go with --report.");
     } else if (m_parser.isSet(convert)) {
         m_action = paths.size() >= 2 && !m_parser.isSet(check) ? Action::Convert : Action::Wrong;
         if (m_action == Action::Wrong)
@@ -76,6 +105,33 @@ CommandLine::CommandLine(const QStringList &arguments)
         m_action = paths.isEmpty() ? Action::RunBuiltin : Action::Open;
     }
     m_paths = paths;
+}
+
+void CommandLine::readReport(const QCommandLineOption &report, const QCommandLineOption &save,
+                             const QCommandLineOption &marks, bool alone)
+{
+    m_reportPath = m_parser.value(report);
+    m_savePath = m_parser.value(save);
+    m_action = m_parser.isSet(save) ? Action::SaveReport : Action::Report;
+    const QString suffix = QFileInfo(m_savePath).suffix().toLower();
+    if (m_parser.isSet(marks)) {
+        m_marks = MarkScale::fromText(m_parser.value(marks));
+        if (!m_marks)
+            m_errorText = tr("--marks wants four percents from 1 to 100, each above the one "
+                             "before, such as %1; not “%2”.")
+                              .arg(MarkScale().toText(), m_parser.value(marks));
+    }
+    if (m_reportPath.isEmpty())
+        m_errorText = tr("--report needs the results file to report on.");
+    else if (!alone)
+        m_errorText = tr("--report reports on a results file: it opens, checks and converts no "
+                         "test.");
+    else if (m_parser.isSet(save) && suffix != u"pdf" && suffix != u"csv")
+        m_errorText = tr("--save writes a .pdf file (the report) or a .csv file (the questions' "
+                         "figures), not “%1”.")
+                          .arg(m_savePath);
+    if (!m_errorText.isEmpty())
+        m_action = Action::Wrong;
 }
 
 bool CommandLine::readDrawCount(const QString &value)

@@ -1,4 +1,5 @@
 #include "commandline.h"
+#include "reportstart.h"
 #include "textcommands.h"
 #include "translation.h"
 #include "windowstart.h"
@@ -14,12 +15,13 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(IZPIT_VERSION));
     const CommandLine early(CommandLine::arguments(argc, argv));
     const bool checks = early.action() == CommandLine::Action::Check;
-    if (!early.showsWindow() && !checks)
+    const bool savesReport = early.action() == CommandLine::Action::SaveReport;
+    if (!early.showsWindow() && !checks && !savesReport)
         return runWithoutDisplay(argc, argv);
 
-    // Checking a test measures its texts in the window's own text boxes,
-    // which need widgets but no display.
-    if (checks)
+    // Checking a test measures its texts in the window's own text boxes, and
+    // a report saved draws its chart: they need widgets but no display.
+    if (checks || savesReport)
         prepareCheck();
     QApplication app(argc, argv);
     installTranslations(&app);
@@ -30,6 +32,10 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(IZPIT_APP_ID));
 
     const CommandLine command(app.arguments());
+    if (savesReport)
+        return saveReport(command);
+    if (command.action() == CommandLine::Action::Report)
+        return runReportWindow(command);
     const QList<QByteArray> paths = nativeArguments(argc, argv, command.paths());
     if (checks)
         return runCheck(command, paths);

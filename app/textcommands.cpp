@@ -4,6 +4,7 @@
 #include "contentfolder.h"
 #include "folderwriter.h"
 #include "resultsfile.h"
+#include "resultsrecord.h"
 #include "translation.h"
 #include "windowfit.h"
 
@@ -76,8 +77,9 @@ void passCriticalOnly(QtMsgType type, const QMessageLogContext &context, const Q
         qtHandler(type, context, message);
 }
 
-// Whether the test can run, said as findings; the exit status of the check.
-int checkTest(const CommandLine &command, const QList<QByteArray> &paths)
+// Whether the test can run, said as findings; the exit status of the check,
+// and the test when it can run.
+int checkTest(const CommandLine &command, const QList<QByteArray> &paths, std::optional<Test> &test)
 {
     const ContentFolder folder(paths, fitsInTestWindow);
     printDiagnostics(folder.diagnostics());
@@ -85,15 +87,22 @@ int checkTest(const CommandLine &command, const QList<QByteArray> &paths)
         return 1;
     std::printf("%s\n", qPrintable(folder.summary()));
     printDrawCount(*folder.test(), command.drawCount());
+    test = folder.test();
     return folder.leftOutCount() > 0 ? CheckRunsWithQuestionsLeftOut : 0;
 }
 
-// Whether the results file of --check --results can be written, said as a
-// finding; true when it can.
-bool checkResultsFile(const QString &path)
+// Whether the results file of --check --results can be written, with the
+// lines of `test` when it can run, said as a finding; true when it can.
+bool checkResultsFile(const QString &path, const std::optional<Test> &test,
+                      std::optional<int> drawn)
 {
+    QByteArray header; // of any form, for a test that cannot run
+    if (test) {
+        const bool control = test->settings.appendsControlQuestion();
+        header = ResultsRecord::headerLine(drawCount(*test, drawn) + (control ? 1 : 0), control);
+    }
     const ResultsFile file(path);
-    if (const std::optional<ResultsFile::Failure> failure = file.writableFault()) {
+    if (const std::optional<ResultsFile::Failure> failure = file.writableFault(header)) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(failure->message()));
         return false;
     }
@@ -123,8 +132,14 @@ void prepareCheck()
 
 int runCheck(const CommandLine &command, const QList<QByteArray> &paths)
 {
-    int status = paths.isEmpty() ? 0 : checkTest(command, paths);
-    if (!command.resultsPath().isEmpty() && !checkResultsFile(command.resultsPath()))
+    std::optional<Test> test;
+    int status = 0;
+    if (paths.isEmpty())
+        test = builtinTest();
+    else
+        status = checkTest(command, paths, test);
+    if (!command.resultsPath().isEmpty() &&
+        !checkResultsFile(command.resultsPath(), test, command.drawCount()))
         status = 1;
     return status;
 }

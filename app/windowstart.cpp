@@ -32,13 +32,14 @@ int refuse(const QString &path, const ContentFolder &folder)
 // A results file is for a class: the learner says who they are before the
 // test, and the result goes to the file once it is graded. False when the
 // learner closes the dialog instead.
-bool keepResults(TestWindow &window, const QString &resultsPath, const QString &testFile)
+bool keepResults(TestWindow &window, const QString &resultsPath,
+                 const ResultsRecord::TestSource &source)
 {
     NameDialog names;
     if (names.exec() != QDialog::Accepted)
         return false;
     window.setLearnerName(names.name());
-    auto *saver = new ResultsSaver(window.run(), names.name(), resultsPath, testFile, &window);
+    auto *saver = new ResultsSaver(window.run(), names.name(), resultsPath, source, &window);
     QObject::connect(&window, &TestWindow::graded, saver, &ResultsSaver::save);
     return true;
 }
@@ -90,12 +91,15 @@ int runTestWindow(const CommandLine &command, const QList<QByteArray> &paths)
     TestWindow window(drawRunTest(bank, drawCount(bank, command.drawCount()), random), random,
                       folder ? PictureBook::ofFiles(folder->undecodedPictures()) : PictureBook());
 
-    QStringList testFiles;
-    for (const QString &file : folder ? folder->questionsPaths() : QStringList())
-        testFiles.append(QFileInfo(file).absoluteFilePath());
-    const QString testFile = testFiles.join(QStringLiteral(", "));
-    if (!command.resultsPath().isEmpty() && !keepResults(window, command.resultsPath(), testFile))
-        return 0;
+    if (!command.resultsPath().isEmpty()) {
+        QStringList testFiles;
+        for (const QString &file : folder ? folder->questionsPaths() : QStringList())
+            testFiles.append(QFileInfo(file).absoluteFilePath());
+        const ResultsRecord::TestSource source{testFiles.join(QStringLiteral(", ")),
+                                               bank.version()};
+        if (!keepResults(window, command.resultsPath(), source))
+            return 0;
+    }
     if (folder)
         decodeAfterFirstPaint(window, folder, command.paths().join(QStringLiteral(", ")));
     window.show();

@@ -1,4 +1,4 @@
-// firstpaint [TEST | --bare]
+// firstpaint [TEST | --bare | --report FILE]
 //
 // Shows the test window as izpit does, for the built-in test or for TEST, a
 // test folder or a question file read and checked as izpit reads it (of a
@@ -7,10 +7,14 @@
 // a test read, as in izpit, only the picture shown is decoded by then; the
 // rest are decoded after the first paint, which this does not wait for.
 // --bare shows a plain window of the test window's size instead, the least
-// any window costs.
+// any window costs. --report FILE shows the report on a class's results file
+// as izpit --report does, from reading the file to its first paint.
 #include "afterfirstpaint.h"
 #include "bankdraw.h"
+#include "commandline.h"
 #include "contentfolder.h"
+#include "reportstart.h"
+#include "reportwindow.h"
 #include "test.h"
 #include "testwindow.h"
 
@@ -31,6 +35,15 @@ int main(int argc, char *argv[])
         bare.setFixedSize(727, 486);
         new AfterFirstPaint(&bare, &QCoreApplication::quit);
         bare.show();
+        return app.exec();
+    }
+
+    if (app.arguments().value(1) == u"--report"_s) {
+        const std::unique_ptr<ReportWindow> report = makeReportWindow(CommandLine(app.arguments()));
+        if (!report)
+            return 1;
+        new AfterFirstPaint(report.get(), &QCoreApplication::quit);
+        report->show();
         return app.exec();
     }
 

@@ -73,6 +73,7 @@ Question BankQuestion::question(const QString &picturePath) const
     q.pairs = pairs;
     q.shortAnswer = shortAnswer;
     q.numerical = numerical;
+    q.name = name;
     return q;
 }
 

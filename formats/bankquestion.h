@@ -33,6 +33,7 @@ public:
     int line = 0; // where the question starts
     State state = State::Playable;
     Question::Kind kind = Question::Kind::OneChoice;
+    QString name; // the name or ID the file gives the question, empty for none
     QString text;
     // The choices, or what a matching question's prompts are paired with, in
     // the order written, and where each starts.

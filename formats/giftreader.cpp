@@ -259,7 +259,7 @@ public:
     {
         m_question.line = m_block.lineAt(0);
         m_question.keepsOrder = !m_block.keepOrderLines.isEmpty();
-        qsizetype pos = skipTitle(skipSpace(m_text, 0));
+        qsizetype pos = readTitle(skipSpace(m_text, 0));
         pos = readFormat(m_text, skipSpace(m_text, pos), m_format);
 
         const qsizetype open = findUnescaped(m_text, u"{", pos);
@@ -321,13 +321,15 @@ private:
         m_warnings.append(Diagnostic{m_path, line(at), message, Diagnostic::Severity::Warning});
     }
 
-    qsizetype skipTitle(qsizetype pos)
+    // The question's title, its name in the results of a class.
+    qsizetype readTitle(qsizetype pos)
     {
         if (!m_text.sliced(pos).startsWith(u"::"))
             return pos;
         const qsizetype close = findUnescaped(m_text, u"::", pos + 2);
         if (close < 0)
             stop(pos, GiftReader::tr("the title is not closed: end it with ::"));
+        m_question.name = unescape(m_text.sliced(pos + 2, close - pos - 2)).simplified();
         return skipSpace(m_text, close + 2);
     }
 

@@ -54,6 +54,8 @@ struct XmlQuestion
 {
     QString type;
     int line = 0;
+    XmlText name;
+    QString idNumber;
     XmlText text;
     XmlText generalFeedback;
     QList<XmlAnswer> answers;
@@ -215,6 +217,10 @@ private:
             const QStringView name = m_xml.name();
             if (name == u"questiontext")
                 written.text = readText();
+            else if (name == u"name")
+                written.name = readText();
+            else if (name == u"idnumber")
+                written.idNumber = m_xml.readElementText();
             else if (name == u"generalfeedback")
                 written.generalFeedback = readText();
             else if (name == u"answer")
@@ -326,6 +332,10 @@ private:
         BankQuestion question()
         {
             m_question.line = m_written.line;
+            // The ID number the teacher gave it, else its name in the bank.
+            m_question.name = m_written.idNumber.simplified();
+            if (m_question.name.isEmpty())
+                m_question.name = m_written.name.text.simplified();
             m_question.text = shown(m_written.text);
             if (BankQuestion::looksEmpty(m_question.text))
                 problem(m_written.line, MoodleXmlReader::tr("the question has no text"));

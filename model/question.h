@@ -46,4 +46,10 @@ struct Question
     // What a run shows in an order of its own: the choices, or the prompts of
     // a matching question; a typed answer has nothing to arrange.
     QStringList arranged() const;
+    // Which question of its file this is, the same for every learner who is
+    // asked it: its number there, from 1, counting the questions left out too
+    // (0 until the reader numbers it: a run then numbers it by its place in
+    // the test), and the name or ID the file gives it, empty for none.
+    int number = 0;
+    QString name = {};
 };

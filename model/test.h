@@ -38,6 +38,12 @@ struct Test
     {
         return questions.size() + (settings.appendsControlQuestion() ? 1 : 0);
     }
+
+    // What tells this test from another in a class's results: a digest of its
+    // questions as numbered and named, their texts and choices, which choice
+    // is right, and whether the control question is asked. The same wherever
+    // the test is read from; a test edited in any of these gets another.
+    QString version() const;
 };
 
 // The test compiled into the program (generated from its content folder).

@@ -118,6 +118,11 @@ QString ResultsFile::Failure::message() const
         return tr("“%1” is not an ordinary file (a link, a pipe or a device stands there), so "
                   "nothing is written to it; it should be removed.")
             .arg(where);
+    case Fault::OtherForm:
+        return tr("“%1” holds results in another form, written by an earlier version of the "
+                  "program or for a test with another number of questions. It is left as it is: "
+                  "save this result in a new file, such as “%2”.")
+            .arg(where, QDir::toNativeSeparators(detail));
     case Fault::Other:
         break;
     }
@@ -164,6 +169,10 @@ std::optional<ResultsFile::Failure> ResultsFile::append(const QByteArray &header
         ::close(fd);
         return Failure{Fault::NotAFile, m_path, {}};
     }
+    if (!error && status.st_size > 0 && !holdsForm(header)) {
+        ::close(fd);
+        return otherForm(header);
+    }
     if (!error) {
         const Tail tail = status.st_size == 0 ? Tail{} : mendedTail(fd, status.st_size);
         error = writeAll(fd, (status.st_size == 0 ? header : tail.ending) + line);
@@ -182,7 +191,7 @@ std::optional<ResultsFile::Failure> ResultsFile::append(const QByteArray &header
     return std::nullopt;
 }
 
-std::optional<ResultsFile::Failure> ResultsFile::writableFault() const
+std::optional<ResultsFile::Failure> ResultsFile::writableFault(const QByteArray &header) const
 {
     if (!QFileInfo(folder()).isDir())
         return Failure{Fault::NoFolder, folder(), {}};
@@ -200,6 +209,8 @@ std::optional<ResultsFile::Failure> ResultsFile::writableFault() const
         return Failure{Fault::NotAFile, m_path, {}};
     if (!writable(m_path))
         return Failure{Fault::NoPermission, m_path, {}};
+    if (status.st_size > 0 && !holdsForm(header))
+        return otherForm(header);
     return std::nullopt;
 }
 
@@ -248,4 +259,28 @@ ResultsFile::Tail ResultsFile::mendedTail(int fd, qint64 size) const
     else if (!last.isEmpty() && !last.endsWith('\n'))
         tail.ending = last.endsWith('\r') ? "\n" : "\r\n";
     return tail;
+}
+
+bool ResultsFile::holdsForm(const QByteArray &header) const
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    return file.read(header.size()) == header;
+}
+
+ResultsFile::Failure ResultsFile::otherForm(const QByteArray &header) const
+{
+    const QFileInfo info(m_path);
+    const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+    QString proposed;
+    for (int n = 2; n < 1000; ++n) {
+        proposed =
+            info.dir().filePath(u"%1 (%2)%3"_s.arg(info.completeBaseName()).arg(n).arg(suffix));
+        const QFileInfo candidate(proposed);
+        if (!candidate.exists() || candidate.size() == 0 ||
+            (candidate.isFile() && ResultsFile(proposed).holdsForm(header)))
+            break;
+    }
+    return {Fault::OtherForm, m_path, proposed};
 }

@@ -25,18 +25,23 @@
 // are opened without following a link and without waiting, and only a
 // regular file is written or taken for a lock, so that a link or a FIFO put
 // in their place can neither lead the lines elsewhere nor stop the class.
+//
+// A file holds the records of one form, the one its first record, the header,
+// states: a line is appended only to a file that starts with the header it
+// goes with, and a file of another form (an earlier version's, another
+// test's) is left as it is, with a new file beside it proposed instead.
 class ResultsFile
 {
     Q_DECLARE_TR_FUNCTIONS(ResultsFile)
 
 public:
-    enum class Fault { NoFolder, NoPermission, DiskFull, LockTimeout, NotAFile, Other };
+    enum class Fault { NoFolder, NoPermission, DiskFull, LockTimeout, NotAFile, OtherForm, Other };
     // Why an append failed, and where.
     struct Failure
     {
         Fault fault;
         QString path;   // the file or folder that could not be written
-        QString detail; // the system's word for an Other fault
+        QString detail; // the system's word for an Other fault; the file proposed for OtherForm
         // What happened and where, in a sentence for the learner.
         QString message() const;
     };
@@ -47,12 +52,14 @@ public:
 
     const QString &path() const { return m_path; }
 
-    // Appends `line`, after `header` when the file is new or empty. Both are
-    // whole records, ended by a line break.
+    // Appends `line`, after `header` when the file is new or empty; a file
+    // that does not start with `header` is not written. Both are whole
+    // records, ended by a line break.
     std::optional<Failure> append(const QByteArray &header, const QByteArray &line) const;
 
-    // Whether an append could write the file, found without writing anything.
-    std::optional<Failure> writableFault() const;
+    // Whether an append with `header` could write the file, found without
+    // writing anything.
+    std::optional<Failure> writableFault(const QByteArray &header) const;
 
 private:
     QString lockPath() const { return m_path + QStringLiteral(".lock"); }
@@ -63,6 +70,14 @@ private:
         QByteArray ending; // what closes the last record
     };
     Tail mendedTail(int fd, qint64 size) const;
+    // Whether the file, not empty, holds the records of `header`'s form; a
+    // file that cannot be read is taken to, as its first record cannot be
+    // told.
+    bool holdsForm(const QByteArray &header) const;
+    // The file of another form's failure, with the name of a file beside it
+    // for these records: the first of "name (2).csv", "name (3).csv", ... that
+    // is new or holds them, so that a class's programs propose the same.
+    Failure otherForm(const QByteArray &header) const;
 
     QString m_path;
     std::chrono::milliseconds m_lockWait;

@@ -2,6 +2,10 @@
 
 #include "learnername.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -10,59 +14,144 @@ namespace {
 // written after an apostrophe, which spreadsheets read as "text follows": a
 // name typed as =HYPERLINK(…) is a name, not a link that carries another
 // learner's cell away. Then a field goes in quotes, its quotes doubled, when
-// it holds a separator.
+// it holds a separator: a comma, a quote or a line break, and the semicolon
+// and the tab, which LibreOffice Calc's import also splits at unless told
+// otherwise.
+const QString FormulaStarts = u"=+-@\t\r"_s;
+
 QString csvField(const QString &field)
 {
-    static const QString formulaStarts = u"=+-@\t\r"_s;
+    static const QString separators = u",\";\t\r\n"_s;
     const QString text =
-        !field.isEmpty() && formulaStarts.contains(field.front()) ? u'\'' + field : field;
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\r') &&
-        !text.contains(u'\n'))
+        !field.isEmpty() && FormulaStarts.contains(field.front()) ? u'\'' + field : field;
+    if (std::none_of(text.begin(), text.end(), [](QChar c) { return separators.contains(c); }))
         return text;
     return u'"' + QString(text).replace(u"\""_s, u"\"\""_s) + u'"';
 }
 
+const char *const FixedHeader[] = {
+    QT_TRANSLATE_NOOP("ResultsRecord", "Date and time"),
+    QT_TRANSLATE_NOOP("ResultsRecord", "UTC offset"),
+    QT_TRANSLATE_NOOP("ResultsRecord", "Name"),
+    QT_TRANSLATE_NOOP("ResultsRecord", "Test"),
+    QT_TRANSLATE_NOOP("ResultsRecord", "Test file"),
+    QT_TRANSLATE_NOOP("ResultsRecord", "Test version"),
+    QT_TRANSLATE_NOOP("ResultsRecord", "Right"),
+    QT_TRANSLATE_NOOP("ResultsRecord", "Questions"),
+    QT_TRANSLATE_NOOP("ResultsRecord", "Percent"),
+    QT_TRANSLATE_NOOP("ResultsRecord", "Verdict"),
+};
+static_assert(std::size(FixedHeader) == ResultsRecord::FixedFieldCount);
+
+// The fields of question %1, and of the control question.
+const char *const QuestionHeader[] = {
+    QT_TRANSLATE_NOOP("ResultsRecord", "Question %1"),
+    QT_TRANSLATE_NOOP("ResultsRecord", "Question %1 name"),
+    QT_TRANSLATE_NOOP("ResultsRecord", "Answer %1"),
+    QT_TRANSLATE_NOOP("ResultsRecord", "Right %1"),
+};
+const char *const ControlHeader[] = {
+    QT_TRANSLATE_NOOP("ResultsRecord", "Control question"),
+    QT_TRANSLATE_NOOP("ResultsRecord", "Control question name"),
+    QT_TRANSLATE_NOOP("ResultsRecord", "Control answer"),
+    QT_TRANSLATE_NOOP("ResultsRecord", "Control right"),
+};
+static_assert(std::size(QuestionHeader) == ResultsRecord::QuestionFieldCount);
+static_assert(std::size(ControlHeader) == ResultsRecord::QuestionFieldCount);
+
+QString word(const char *text, ResultsRecord::Wording wording)
+{
+    return wording == ResultsRecord::Wording::Shown
+               ? QCoreApplication::translate("ResultsRecord", text)
+               : QString::fromUtf8(text);
+}
+
+// "UTC+02:00": a spreadsheet would read "+02:00" alone as a time of day.
+QString utcOffset(const QDateTime &moment)
+{
+    const int minutes = moment.offsetFromUtc() / 60;
+    return u"UTC%1%2:%3"_s.arg(QChar(minutes < 0 ? u'-' : u'+'))
+        .arg(std::abs(minutes) / 60, 2, 10, QChar(u'0'))
+        .arg(std::abs(minutes) % 60, 2, 10, QChar(u'0'));
+}
+
 } // namespace
 
-ResultsRecord::ResultsRecord(const TestRun &run, const QString &learner, const QString &testFile)
-    : m_gradedAt(run.gradedAt()), m_learner(LearnerName::cleaned(learner)),
-      m_title(run.settings().testTitle()), m_testFile(testFile), m_score(run.score()),
+const QByteArray ResultsRecord::ByteOrderMark = "\xEF\xBB\xBF";
+
+ResultsRecord::ResultsRecord(const TestRun &run, const QString &learner, const TestSource &source)
+    : m_gradedAt(run.gradedAt()), m_learner(LearnerName::cleaned(learner)), m_title(run.settings().testTitle()),
+      m_source(source), m_score(run.score()),
       m_hasControlQuestion(run.settings().appendsControlQuestion())
 {
     if (run.settings().showsConsistencyVerdict())
         m_verdict = TestRun::consistencyCaption(run.consistency());
-    m_answers.resize(run.questionCount());
+    QList<int> slotOf(run.questionCount());
     for (int s = 0; s < run.questionCount(); ++s)
-        m_answers[run.slotAt(s).question] = run.authorsAnswer(s);
+        slotOf[run.slotAt(s).question] = s;
+    for (int q = 0; q < run.questionCount(); ++q) {
+        const Question &question = run.question(q);
+        const int s = slotOf[q];
+        m_questionFields += {QString::number(question.number), question.name, run.authorsAnswer(s),
+                             run.slotAt(s).verdict == Verdict::Right ? u"1"_s : u"0"_s};
+    }
+}
+
+QStringList ResultsRecord::headerFields(int questions, bool controlQuestion, Wording wording)
+{
+    QStringList fields;
+    for (const char *name : FixedHeader)
+        fields.append(word(name, wording));
+    const int ordinary = questions - (controlQuestion ? 1 : 0);
+    for (int q = 1; q <= ordinary; ++q) {
+        for (const char *name : QuestionHeader)
+            fields.append(word(name, wording).arg(q));
+    }
+    if (controlQuestion) {
+        for (const char *name : ControlHeader)
+            fields.append(word(name, wording));
+    }
+    return fields;
 }
 
 QStringList ResultsRecord::headerFields() const
 {
-    QStringList fields = {tr("Date and time"), tr("Name"),      tr("Test"),    tr("Test file"),
-                          tr("Right"),         tr("Questions"), tr("Percent"), tr("Verdict")};
-    const qsizetype ordinary = m_answers.size() - (m_hasControlQuestion ? 1 : 0);
-    for (qsizetype q = 0; q < ordinary; ++q)
-        fields.append(tr("Question %1").arg(q + 1));
-    if (m_hasControlQuestion)
-        fields.append(tr("Control question"));
-    return fields;
+    return headerFields(questionCount(), m_hasControlQuestion);
 }
 
 QStringList ResultsRecord::fields() const
 {
-    // The offset from UTC tells the teacher's spreadsheet the moment for sure,
-    // whatever the time zone of the machine that graded.
+    // The time as the clock of the machine that graded showed it, and its
+    // offset from UTC, which tells the moment for sure.
     const QDateTime local = m_gradedAt.toOffsetFromUtc(m_gradedAt.offsetFromUtc());
-    QStringList fields = {local.toString(Qt::ISODate),
+    QStringList fields = {local.toString(QString::fromLatin1(DateTimeFormat)),
+                          utcOffset(local),
                           m_learner,
                           m_title,
-                          m_testFile,
+                          m_source.file,
+                          m_source.version,
                           QString::number(m_score.right),
                           QString::number(m_score.total),
                           QString::number(m_score.percent),
                           m_verdict};
-    fields += m_answers;
-    return fields;
+    return fields + m_questionFields;
+}
+
+QByteArray ResultsRecord::headerLine() const
+{
+    return headerLine(questionCount(), m_hasControlQuestion);
+}
+
+QByteArray ResultsRecord::headerLine(int questions, bool controlQuestion)
+{
+    return ByteOrderMark + csvLine(headerFields(questions, controlQuestion));
+}
+
+QStringView ResultsRecord::unguarded(QStringView field)
+{
+    if (field.size() >= 2 && field[0] == u'\'' && FormulaStarts.contains(field[1]))
+        return field.sliced(1);
+    return field;
 }
 
 QByteArray ResultsRecord::csvLine(const QStringList &fields)

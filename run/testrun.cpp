@@ -7,11 +7,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QChar letter(int index)
-{
-    return QChar(u'A' + index);
-}
-
 } // namespace
 
 QString TestRun::limitFault(const Test &test)
@@ -42,6 +37,11 @@ TestRun::TestRun(const Test &test, const RandomSource &random)
     if (const QString fault = limitFault(test); !fault.isEmpty())
         throw std::invalid_argument(fault.toStdString());
 
+    // A question its reader did not number is numbered by its place.
+    for (qsizetype q = 0; q < m_questions.size(); ++q) {
+        if (m_questions[q].number == 0)
+            m_questions[q].number = int(q + 1);
+    }
     // The control question repeats question 0 whole, its explanation included.
     if (m_settings.appendsControlQuestion())
         m_questions.append(m_questions.first());
@@ -288,11 +288,11 @@ QString TestRun::authorsAnswer(int s) const
     const QList<int> &order = m_answerOrder[slot.question];
     switch (question.kind) {
     case Question::Kind::OneChoice:
-        return slot.chosenOption ? QString(letter(order.value(*slot.chosenOption))) : QString();
+        return slot.chosenOption ? choiceLetter(order.value(*slot.chosenOption)) : QString();
     case Question::Kind::SeveralChoices: {
         QString letters;
         for (const int choice : tickedChoices(slot))
-            letters += letter(choice);
+            letters += choiceLetter(choice);
         return letters;
     }
     case Question::Kind::ShortAnswer:
@@ -310,7 +310,7 @@ QString TestRun::authorsAnswer(int s) const
         std::sort(pairs.begin(), pairs.end());
         QStringList written;
         for (const auto &[prompt, choice] : pairs)
-            written.append(QString::number(prompt + 1) + letter(choice));
+            written.append(QString::number(prompt + 1) + choiceLetter(choice));
         return written.join(u' ');
     }
     }
@@ -371,6 +371,17 @@ std::array<QString, 2> TestRun::controlAnswers() const
     };
     return {compared(0, QStringLiteral("Pyrwi")),
             compared(questionCount() - 1, QStringLiteral("Posleden"))};
+
+QString TestRun::choiceLetter(int index)
+{
+    return QString(QChar(u'A' + index));
+}
+
+std::optional<int> TestRun::choiceIndex(const QString &letter)
+{
+    if (letter.size() != 1 || letter[0] < u'A' || letter[0] > u'Z')
+        return std::nullopt;
+    return letter[0].unicode() - u'A';
 }
 
 TestRun::Score TestRun::score() const

@@ -130,6 +130,10 @@ public:
     // the last choice, the ticked choices, the typed text; none for a
     // matching question.
     std::optional<QString> phraseAnswer() const;
+    // The letter that names the choice at `index` among the choices as
+    // written, and the index a letter names (none for what names no choice).
+    static QString choiceLetter(int index);
+    static std::optional<int> choiceIndex(const QString &letter);
     // When the test was graded; invalid before.
     const QDateTime &gradedAt() const { return m_gradedAt; }
 

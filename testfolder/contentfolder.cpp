@@ -214,10 +214,14 @@ void ContentFolder::makeTest(const Settings &settings)
 {
     Test test;
     test.settings = settings;
-    for (const ReadQuestion &read : m_read) {
+    for (qsizetype q = 0; q < m_read.size(); ++q) {
+        const ReadQuestion &read = m_read[q];
         if (!read.written.isPlayable())
             continue;
         test.questions.append(read.written.question(read.picture));
+        // Numbered as read, the questions left out counted too: of a test
+        // of one file, the question's number in it.
+        test.questions.last().number = int(q + 1);
         m_written.append(read.written);
     }
     m_test = test;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fixture.h"
+#include "resultsrecord.h"
 #include "testrun.h"
 
 // The graded run of learner n of a class, the same in every process: five
@@ -24,5 +25,6 @@ inline TestRun classRun(int n)
     return run;
 }
 
-// The test file a class's results name.
-inline const QString ClassTestFile = u"/споделена/контролно, 7 б/questions.gift"_s;
+// The test a class's results name.
+inline const ResultsRecord::TestSource ClassTest{u"/споделена/контролно, 7 б/questions.gift"_s,
+                                                 u"0a1b2c3d"_s};

@@ -76,3 +76,11 @@ inline std::optional<QList<QStringList>> parseCsv(const QByteArray &bytes)
         return std::nullopt; // the last record is not ended
     return records;
 }
+
+// A results file read back: UTF-8's byte order mark, then CSV as above.
+inline std::optional<QList<QStringList>> parseResultsFile(const QByteArray &bytes)
+{
+    if (!bytes.startsWith("\xEF\xBB\xBF"))
+        return std::nullopt;
+    return parseCsv(bytes.sliced(3));
+}

@@ -31,8 +31,7 @@ int main(int argc, char *argv[])
         std::getline(std::cin, go);
     }
     do {
-        const ResultsRecord record(classRun(endless ? 0 : arguments[3].toInt()), name,
-                                   ClassTestFile);
+        const ResultsRecord record(classRun(endless ? 0 : arguments[3].toInt()), name, ClassTest);
         if (const auto failure = ResultsFile(path).append(record.headerLine(), record.line())) {
             std::fprintf(stderr, "%s\n", qPrintable(failure->message()));
             return 1;

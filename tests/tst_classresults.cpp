@@ -29,7 +29,7 @@ QString learnerName(int n)
 // The fields learner n's line holds but for its time.
 QStringList expectedFields(int n)
 {
-    return ResultsRecord(classRun(n), learnerName(n), ClassTestFile).fields().mid(1);
+    return ResultsRecord(classRun(n), learnerName(n), ClassTest).fields().mid(1);
 }
 
 std::unique_ptr<QProcess> startWriter(const QString &file, const QString &name, const QString &mode)
@@ -89,13 +89,13 @@ void tst_ClassResults::twentyFiveAtOnce()
     for (const auto &writer : writers)
         QCOMPARE(trouble(*writer), QString());
 
-    const std::optional<QList<QStringList>> table = parseCsv(readFile(path));
+    const std::optional<QList<QStringList>> table = parseResultsFile(readFile(path));
     QVERIFY(table);
     QCOMPARE(table->size(), 1 + Class);
     QCOMPARE(table->first(), ResultsRecord(classRun(0), {}, {}).headerFields());
     QHash<QString, QStringList> byName;
     for (const QStringList &row : table->sliced(1))
-        byName.insert(row.value(1), row.mid(1));
+        byName.insert(row.value(2), row.mid(1));
     QCOMPARE(byName.size(), Class);
     for (int n = 0; n < Class; ++n)
         QCOMPARE(byName.value(learnerName(n)), expectedFields(n));
@@ -122,7 +122,7 @@ void tst_ClassResults::writerKilledWhileItHoldsTheLock()
         writer->waitForFinished();
         lockLeft = QFile::exists(lock);
 
-        const std::optional<QList<QStringList>> table = parseCsv(readFile(path));
+        const std::optional<QList<QStringList>> table = parseResultsFile(readFile(path));
         QVERIFY(table);
         for (const QStringList &row : table->sliced(1))
             QCOMPARE(row.mid(1), expectedFields(0));
@@ -137,7 +137,7 @@ void tst_ClassResults::writerKilledWhileItHoldsTheLock()
     next->closeWriteChannel();
     QCOMPARE(trouble(*next), QString());
     QCOMPARE_LT(took.elapsed(), 5000);
-    const std::optional<QList<QStringList>> table = parseCsv(readFile(path));
+    const std::optional<QList<QStringList>> table = parseResultsFile(readFile(path));
     QVERIFY(table);
     QCOMPARE(table->last().mid(1), expectedFields(1));
 }

@@ -13,6 +13,8 @@ private slots:
     void action();
     void results_data();
     void results();
+    void report_data();
+    void report();
 };
 
 void tst_CommandLine::action_data()
@@ -127,6 +129,65 @@ void tst_CommandLine::results()
     QVERIFY2(command.errorText().startsWith(error) &&
                  command.errorText().isEmpty() == error.isEmpty(),
              qPrintable(command.errorText()));
+}
+
+// --report opens a class's results file in the report window, or writes the
+// report to the file --save names; --marks sets the marks' thresholds.
+void tst_CommandLine::report_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<CommandLine::Action>("action");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("save");
+    QTest::addColumn<QString>("marks"); // as read back; empty for none
+    QTest::addColumn<QString>("error"); // how the error text starts
+
+    using A = CommandLine::Action;
+    const auto row = [](const char *name, const QStringList &arguments, A action,
+                        const QString &report, const QString &save = {}, const QString &marks = {},
+                        const QString &error = {}) {
+        QTest::newRow(name) << (QStringList{u"izpit"_s} + arguments) << action << report << save
+                            << marks << error;
+    };
+    row("the window", {u"--report"_s, u"7б.csv"_s}, A::Report, u"7б.csv"_s);
+    row("a PDF", {u"--report=7б.csv"_s, u"--save"_s, u"7б.pdf"_s}, A::SaveReport, u"7б.csv"_s,
+        u"7б.pdf"_s);
+    row("the questions as CSV, the suffix in capitals",
+        {u"--save"_s, u"въпроси.CSV"_s, u"--report"_s, u"7б.csv"_s}, A::SaveReport, u"7б.csv"_s,
+        u"въпроси.CSV"_s);
+    row("the teacher's marks", {u"--report"_s, u"7б.csv"_s, u"--marks"_s, u"30, 50,70,85"_s},
+        A::Report, u"7б.csv"_s, {}, u"30,50,70,85"_s);
+    row("marks that do not rise", {u"--report"_s, u"7б.csv"_s, u"--marks=50,40,70,85"_s}, A::Wrong,
+        u"7б.csv"_s, {}, {}, u"--marks wants four percents"_s);
+    row("--save of another kind", {u"--report"_s, u"7б.csv"_s, u"--save"_s, u"7б.txt"_s}, A::Wrong,
+        u"7б.csv"_s, u"7б.txt"_s, {}, u"--save writes a .pdf file"_s);
+    row("--report and a test", {u"--report"_s, u"7б.csv"_s, u"t"_s}, A::Wrong, u"7б.csv"_s, {}, {},
+        u"--report reports on a results file"_s);
+    row("--report and --check", {u"--report"_s, u"7б.csv"_s, u"--check"_s}, A::Wrong, u"7б.csv"_s,
+        {}, {}, u"--report reports on a results file"_s);
+    row("--save without --report", {u"--save"_s, u"7б.pdf"_s}, A::Wrong, {}, {}, {},
+        u"--save and --marks go with --report"_s);
+    row("an empty file name", {u"--report="_s}, A::Wrong, {}, {}, {}, u"--report needs"_s);
+}
+
+void tst_CommandLine::report()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(CommandLine::Action, action);
+    QFETCH(QString, report);
+    QFETCH(QString, save);
+    QFETCH(QString, marks);
+    QFETCH(QString, error);
+
+    const CommandLine command(arguments);
+    QCOMPARE(command.action(), action);
+    QCOMPARE(command.reportPath(), report);
+    QCOMPARE(command.savePath(), save);
+    QCOMPARE(command.marks() ? command.marks()->toText() : QString(), marks);
+    QVERIFY2(command.errorText().startsWith(error) &&
+                 command.errorText().isEmpty() == error.isEmpty(),
+             qPrintable(command.errorText()));
+    QCOMPARE(command.showsWindow(), action == CommandLine::Action::Report);
 }
 
 QTEST_APPLESS_MAIN(tst_CommandLine)

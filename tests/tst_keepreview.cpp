@@ -261,27 +261,37 @@ void tst_KeepReview::marksAreColouredToo()
 void tst_KeepReview::fileName_data()
 {
     QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("learner");
     QTest::addColumn<QString>("name");
 
     QTest::newRow("as the title is")
-        << u"История на България"_s << u"История на България – 2026-12-12.pdf"_s;
+        << u"История на България"_s << QString() << u"История на България – 2026-12-12.pdf"_s;
+    QTest::newRow("the learner's name keeps a class's reviews apart")
+        << u"История на България"_s << u"Мария Иванова"_s
+        << u"История на България – Мария Иванова – 2026-12-12.pdf"_s;
     QTest::newRow("a slash would make a folder")
-        << u"Дроби 1/2"_s << u"Дроби 1-2 – 2026-12-12.pdf"_s;
-    QTest::newRow("a dot would hide it") << u".тест"_s << u"_тест – 2026-12-12.pdf"_s;
-    QTest::newRow("blanks around") << u"  Тест  "_s << u"Тест – 2026-12-12.pdf"_s;
-    QTest::newRow("no title") << u" "_s << u"Преглед – 2026-12-12.pdf"_s;
+        << u"Дроби 1/2"_s << u"Иван/Петров"_s << u"Дроби 1-2 – Иван-Петров – 2026-12-12.pdf"_s;
+    QTest::newRow("a dot would hide it") << u".тест"_s << QString() << u"_тест – 2026-12-12.pdf"_s;
+    QTest::newRow("blanks around")
+        << u"  Тест  "_s << u" Ана "_s << u"Тест – Ана – 2026-12-12.pdf"_s;
+    QTest::newRow("no title") << u" "_s << QString() << u"Преглед – 2026-12-12.pdf"_s;
     // A file system takes 255 bytes of a name; the date and ".pdf" stay.
     QTest::newRow("too long for a file name")
-        << QString(200, u'я') << QString(116, u'я') + u"… – 2026-12-12.pdf"_s;
+        << QString(200, u'я') << QString() << QString(116, u'я') + u"… – 2026-12-12.pdf"_s;
     QTest::newRow("cut between characters as they show")
-        << u"и\u0306"_s.repeated(100) << u"и\u0306"_s.repeated(58) + u"… – 2026-12-12.pdf"_s;
+        << u"и\u0306"_s.repeated(100) << QString()
+        << u"и\u0306"_s.repeated(58) + u"… – 2026-12-12.pdf"_s;
+    QTest::newRow("a long name shortens the whole")
+        << u"Тест"_s << QString(200, u'я')
+        << u"Тест – "_s + QString(110, u'я') + u"… – 2026-12-12.pdf"_s;
 }
 
 void tst_KeepReview::fileName()
 {
     QFETCH(QString, title);
+    QFETCH(QString, learner);
     QFETCH(QString, name);
-    QCOMPARE(ReviewDocument::fileName(title, QDate(2026, 12, 12)), name);
+    QCOMPARE(ReviewDocument::fileName(title, learner, QDate(2026, 12, 12)), name);
     // The name the dialog proposes can be saved.
     QTemporaryDir folder;
     QFile file(folder.filePath(name));

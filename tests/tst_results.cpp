@@ -25,7 +25,7 @@ namespace {
 
 // With the control question: slots 0..3 hold the questions 3 (the control
 // question), 2, 1, 0, and question 1 shows its choices in the order 1, 2, 4, 3.
-// Without it: slots 0..2 hold the questions 2, 1, 0, and question 1 shows 1, 3, 2.
+// Without it: slots 0..2 hold the questions 2, 1, 0, and question 1 shows the same.
 // The first choice of every question is the correct one.
 const QList<double> Arrangement = {0.1, 0, 0.001, 0, 0};
 
@@ -110,7 +110,8 @@ class tst_Results : public QObject
 private slots:
     void fields_data();
     void fields();
-    void dateTimeCarriesItsOffset();
+    void bankQuestionsNamed();
+    void dateTimeAsSpreadsheetsReadIt();
     void csvLine_data();
     void csvLine();
     void formulasReadAsTextInCalc();
@@ -125,6 +126,8 @@ private slots:
     void closesARecordLeftOpen_data();
     void closesARecordLeftOpen();
     void lineCutShortIsTakenBack();
+    void appendsOnlyToItsOwnForm_data();
+    void appendsOnlyToItsOwnForm();
     void faults_data();
     void faults();
 };
@@ -133,29 +136,27 @@ void tst_Results::fields_data()
 {
     QTest::addColumn<QChar>("control");
     QTest::addColumn<QList<int>>("options");
-    QTest::addColumn<QStringList>("score");     // right, total, percent, verdict
-    QTest::addColumn<QStringList>("letters");   // per question, in the author's order
-    QTest::addColumn<QStringList>("questions"); // the header's question columns
+    QTest::addColumn<QStringList>("score");   // right, total, percent, verdict
+    QTest::addColumn<QStringList>("answers"); // per question, in the author's order
+    QTest::addColumn<QString>("rights");      // per question, 1 or 0
 
-    const QStringList four = {u"Question 1"_s, u"Question 2"_s, u"Question 3"_s,
-                              u"Control question"_s};
-    // The letter is the author's, whatever the order shown: question 1's
-    // option D shows its choice C.
-    QTest::newRow("one left out, one wrong: the author's letters, by question")
+    // Question 1 shows its choices in another order than written: the
+    // answer is named as the author wrote it, whatever the learner was shown.
+    QTest::newRow("one left out, one wrong: the author's letters")
         << QChar(u'1') << QList<int>{0, -1, 3, 0}
         << QStringList{u"2"_s, u"4"_s, u"50"_s, u"Partly!"_s}
-        << QStringList{u"A"_s, u"C"_s, QString(), u"A"_s} << four;
+        << QStringList{u"A"_s, u"C"_s, QString(), u"A"_s} << u"1001"_s;
     QTest::newRow("all right, the control question alike")
         << QChar(u'1') << QList<int>{0, 0, 0, 0}
         << QStringList{u"4"_s, u"4"_s, u"100"_s, u"Check - yes"_s}
-        << QStringList{u"A"_s, u"A"_s, u"A"_s, u"A"_s} << four;
+        << QStringList{u"A"_s, u"A"_s, u"A"_s, u"A"_s} << u"1111"_s;
     QTest::newRow("the control question answered otherwise")
         << QChar(u'1') << QList<int>{1, 0, 0, 0}
         << QStringList{u"3"_s, u"4"_s, u"75"_s, u"Probably!"_s}
-        << QStringList{u"A"_s, u"A"_s, u"A"_s, u"B"_s} << four;
+        << QStringList{u"A"_s, u"A"_s, u"A"_s, u"B"_s} << u"1110"_s;
     QTest::newRow("no control question, no verdict shown")
         << QChar(u'0') << QList<int>{0, 1, -1} << QStringList{u"1"_s, u"3"_s, u"33"_s, QString()}
-        << QStringList{QString(), u"B"_s, u"A"_s} << four.first(3);
+        << QStringList{QString(), u"B"_s, u"A"_s} << u"001"_s;
 }
 
 void tst_Results::fields()
@@ -163,37 +164,71 @@ void tst_Results::fields()
     QFETCH(QChar, control);
     QFETCH(QList<int>, options);
     QFETCH(QStringList, score);
-    QFETCH(QStringList, letters);
-    QFETCH(QStringList, questions);
+    QFETCH(QStringList, answers);
+    QFETCH(QString, rights);
 
     const TestRun run = graded(smallTest(control), options);
-    const ResultsRecord record(run, u"Иван Петров"_s, u"/училище/тест/questions.gift"_s);
+    const ResultsRecord record(run, u"Иван Петров"_s,
+                               {u"/училище/тест/questions.gift"_s, u"5eed1e55"_s});
     const QStringList fields = record.fields();
-    QCOMPARE(fields.mid(1, 3),
-             (QStringList{u"Иван Петров"_s, u"Малък тест"_s, u"/училище/тест/questions.gift"_s}));
-    QCOMPARE(fields.mid(4, 4), score);
-    QCOMPARE(fields.mid(8), letters);
-    QCOMPARE(record.headerFields(),
-             (QStringList{u"Date and time"_s, u"Name"_s, u"Test"_s, u"Test file"_s, u"Right"_s,
-                          u"Questions"_s, u"Percent"_s, u"Verdict"_s} +
-              questions));
+    QCOMPARE(fields.mid(2, 4), (QStringList{u"Иван Петров"_s, u"Малък тест"_s,
+                                            u"/училище/тест/questions.gift"_s, u"5eed1e55"_s}));
+    QCOMPARE(fields.mid(6, 4), score);
+    // Each question: its number, its name, the answer and whether it was
+    // right; the control question repeats question 1.
+    QStringList questions;
+    for (qsizetype q = 0; q < answers.size(); ++q) {
+        const bool isControl = control == u'1' && q == answers.size() - 1;
+        questions +=
+            {QString::number(isControl ? 1 : q + 1), QString(), answers[q], rights.mid(q, 1)};
+    }
+    QCOMPARE(fields.mid(10), questions);
+
+    QStringList header = {u"Date and time"_s, u"UTC offset"_s,   u"Name"_s,  u"Test"_s,
+                          u"Test file"_s,     u"Test version"_s, u"Right"_s, u"Questions"_s,
+                          u"Percent"_s,       u"Verdict"_s};
+    const qsizetype ordinary = answers.size() - (control == u'1' ? 1 : 0);
+    for (qsizetype q = 1; q <= ordinary; ++q)
+        header += {u"Question %1"_s.arg(q), u"Question %1 name"_s.arg(q), u"Answer %1"_s.arg(q),
+                   u"Right %1"_s.arg(q)};
+    if (control == u'1')
+        header += {u"Control question"_s, u"Control question name"_s, u"Control answer"_s,
+                   u"Control right"_s};
+    QCOMPARE(record.headerFields(), header);
+    QCOMPARE(fields.size(), header.size());
 }
 
-void tst_Results::dateTimeCarriesItsOffset()
+// A bank's questions are named by their number in the file and their name,
+// whichever a learner is asked.
+void tst_Results::bankQuestionsNamed()
 {
-    // A teacher's machines may be set to any zone; the field says which.
+    Test bank = smallTest(u'0');
+    for (int q = 0; q < 3; ++q) {
+        bank.questions[q].number = 10 * (q + 1);
+        bank.questions[q].name = u"Име %1"_s.arg(q);
+    }
+    const QStringList fields = ResultsRecord(graded(bank, {0, 0, 0}), u"А"_s, {}).fields().mid(10);
+    QCOMPARE(fields, (QStringList{u"10"_s, u"Име 0"_s, u"A"_s, u"1"_s, u"20"_s, u"Име 1"_s, u"A"_s,
+                                  u"1"_s, u"30"_s, u"Име 2"_s, u"A"_s, u"1"_s}));
+}
+
+void tst_Results::dateTimeAsSpreadsheetsReadIt()
+{
+    // A teacher's machines may be set to any zone; the field beside says which.
     const QByteArray zone = qgetenv("TZ");
     qputenv("TZ", "Europe/Sofia");
     ::tzset();
     const TestRun run = graded(smallTest(), {0, 0, 0, 0});
-    const QString written = ResultsRecord(run, u"А"_s, {}).fields().first();
+    const QStringList written = ResultsRecord(run, u"А"_s, {}).fields().first(2);
     const qint64 gradedAt = run.gradedAt().toSecsSinceEpoch();
     qputenv("TZ", zone);
     ::tzset();
 
-    static const QRegularExpression iso(uR"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\+0[23]:00$)"_s);
-    QVERIFY2(iso.match(written).hasMatch(), qPrintable(written));
-    const QDateTime read = QDateTime::fromString(written, Qt::ISODate);
+    static const QRegularExpression local(uR"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d$)"_s);
+    QVERIFY2(local.match(written[0]).hasMatch(), qPrintable(written[0]));
+    QVERIFY2(written[1] == u"UTC+02:00" || written[1] == u"UTC+03:00", qPrintable(written[1]));
+    const QDateTime read = QDateTime::fromString(
+        QString(written[0]).replace(u' ', u'T') + written[1].mid(3), Qt::ISODate);
     QCOMPARE(read.toSecsSinceEpoch(), gradedAt);
 }
 
@@ -207,6 +242,9 @@ void tst_Results::csvLine_data()
         << QStringList{u" a "_s, u"b"_s} << QByteArray(" a ,b\r\n");
     QTest::newRow("a comma") << QStringList{u"Петров, Иван"_s}
                              << u"\"Петров, Иван\"\r\n"_s.toUtf8();
+    // Calc's import splits at them too, unless told otherwise.
+    QTest::newRow("a semicolon and a tab") << QStringList{u"Дроби; част 1"_s, u"a\tb"_s}
+                                           << u"\"Дроби; част 1\",\"a\tb\"\r\n"_s.toUtf8();
     QTest::newRow("quotes doubled") << QStringList{u"Иван \"Ванката\""_s, u"\""_s}
                                     << u"\"Иван \"\"Ванката\"\"\",\"\"\"\"\r\n"_s.toUtf8();
     QTest::newRow("line breaks") << QStringList{u"a\nb"_s, u"c\r\nd"_s, u"e\rf"_s}
@@ -294,11 +332,12 @@ void tst_Results::recordsReadBackAsWritten()
     QFETCH(QString, testFile);
 
     const TestRun run = graded(smallTest(u'1', title), {0, -1, 3, 0});
-    const ResultsRecord record(run, name, testFile);
-    const std::optional<QList<QStringList>> table = parseCsv(record.headerLine() + record.line());
+    const ResultsRecord record(run, name, {testFile, u"00000000"_s});
+    const std::optional<QList<QStringList>> table =
+        parseResultsFile(record.headerLine() + record.line());
     QVERIFY(table);
     QCOMPARE(*table, (QList<QStringList>{record.headerFields(), record.fields()}));
-    QCOMPARE(table->at(1).mid(1, 3), (QStringList{name, title, testFile}));
+    QCOMPARE(table->at(1).mid(2, 3), (QStringList{name, title, testFile}));
 }
 
 // The reader the tests trust to find a broken file must refuse one.
@@ -408,6 +447,65 @@ void tst_Results::lineCutShortIsTakenBack()
     QCOMPARE(readFile(path), before);
 }
 
+// A file of another form, an earlier version's or another test's, is left as
+// it is, and a new file beside it proposed: the same for every learner of a
+// class, so that their lines land together again.
+void tst_Results::appendsOnlyToItsOwnForm_data()
+{
+    QTest::addColumn<QByteArray>("there");  // in results.csv
+    QTest::addColumn<QByteArray>("second"); // in "results (2).csv", null for none
+    QTest::addColumn<QString>("proposed");
+
+    const QByteArray ours = "\xEF\xBB\xBFH,I\r\n1,2\r\n";
+    QTest::newRow("an earlier version's file")
+        << QByteArray("H,Q1\r\n1,A\r\n") << QByteArray() << u"results (2).csv"_s;
+    QTest::newRow("another test's header")
+        << QByteArray("\xEF\xBB\xBFH,I,J\r\n") << QByteArray() << u"results (2).csv"_s;
+    QTest::newRow("the header without its byte order mark")
+        << QByteArray("H,I\r\n") << QByteArray() << u"results (2).csv"_s;
+    QTest::newRow("a header cut short")
+        << QByteArray("\xEF\xBB\xBFH,") << QByteArray() << u"results (2).csv"_s;
+    QTest::newRow("the second file holds this form")
+        << QByteArray("H\r\n") << ours << u"results (2).csv"_s;
+    QTest::newRow("the second file holds another")
+        << QByteArray("H\r\n") << QByteArray("H\r\n") << u"results (3).csv"_s;
+}
+
+void tst_Results::appendsOnlyToItsOwnForm()
+{
+    QFETCH(QByteArray, there);
+    QFETCH(QByteArray, second);
+    QFETCH(QString, proposed);
+
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"results.csv"_s);
+    QVERIFY(writeFile(path, there));
+    if (!second.isNull())
+        QVERIFY(writeFile(folder.filePath(u"results (2).csv"_s), second));
+    const QByteArray header = "\xEF\xBB\xBFH,I\r\n";
+    const ResultsFile file(path);
+
+    const std::optional<ResultsFile::Failure> failure = file.append(header, "3,4\r\n");
+    QVERIFY(failure);
+    QCOMPARE(failure->fault, ResultsFile::Fault::OtherForm);
+    QCOMPARE(failure->path, path);
+    QCOMPARE(failure->detail, folder.filePath(proposed));
+    QVERIFY2(failure->message().contains(folder.filePath(proposed)),
+             qPrintable(failure->message()));
+    QCOMPARE(readFile(path), there);
+    // --check tells it beforehand.
+    const std::optional<ResultsFile::Failure> check = file.writableFault(header);
+    QVERIFY(check);
+    QCOMPARE(check->fault, ResultsFile::Fault::OtherForm);
+    QCOMPARE(check->detail, failure->detail);
+
+    // The file proposed takes the line.
+    QCOMPARE(failureMessage(ResultsFile(failure->detail).append(header, "3,4\r\n")), QString());
+    const QByteArray proposedFile = readFile(failure->detail);
+    QVERIFY(proposedFile.startsWith(header));
+    QVERIFY(proposedFile.endsWith("3,4\r\n"));
+}
+
 void tst_Results::faults_data()
 {
     QTest::addColumn<int>("setup");
@@ -511,7 +609,7 @@ void tst_Results::faults()
         QCOMPARE(readFile(path), before);
     QVERIFY(!QFile::exists(folder.filePath(u"elsewhere.csv"_s)));
 
-    const std::optional<ResultsFile::Failure> check = results.writableFault();
+    const std::optional<ResultsFile::Failure> check = results.writableFault("H\r\n");
     QCOMPARE(bool(check), foreseen);
     if (check) {
         QCOMPARE(check->fault, fault);

@@ -35,6 +35,8 @@ struct Learner
     QStringList otherFiles; // chosen when asked for one, empty for none
     QList<ResultsFile::Failure> told;
     int askedForFile = 0;
+    QStringList proposed; // the files the dialog for another file proposed
+    bool takesProposed = false;
 
     ResultsSaver::Prompts prompts()
     {
@@ -44,8 +46,11 @@ struct Learner
                         qFatal("asked once more than foreseen: %s", qPrintable(failure.message()));
                     return choices.takeFirst();
                 },
-                [this](const QString &) {
+                [this](const QString &file) {
                     ++askedForFile;
+                    proposed.append(file);
+                    if (takesProposed)
+                        return file;
                     return otherFiles.isEmpty() ? QString() : otherFiles.takeFirst();
                 }};
     }
@@ -57,7 +62,7 @@ void keepResults(Session &session, const QString &path, const QString &testFile,
                  ResultsSaver::Prompts prompts = {})
 {
     auto *saver = new ResultsSaver(session.window.run(), session.window.learnerName(), path,
-                                   testFile, &session.window, std::move(prompts));
+                                   {testFile, u"0a1b2c3d"_s}, &session.window, std::move(prompts));
     QObject::connect(&session.window, &TestWindow::graded, saver, &ResultsSaver::save);
 }
 
@@ -72,7 +77,7 @@ void type(QWidget *widget, const QString &text)
 
 std::optional<QList<QStringList>> readTable(const QString &path)
 {
-    return parseCsv(readFile(path));
+    return parseResultsFile(readFile(path));
 }
 
 } // namespace
@@ -88,6 +93,7 @@ private slots:
     void failureOffersToTryAgain();
     void failureOffersAnotherFile();
     void learnerMayGiveUp();
+    void fileOfAnotherFormIsLeftAsItIs();
     void failureBox_data();
     void failureBox();
     void failureBoxOverTheWindow();
@@ -110,15 +116,39 @@ void tst_ResultsSaver::gradingAppendsTheLine()
     const std::optional<QList<QStringList>> table = readTable(path);
     QVERIFY(table);
     QCOMPARE(table->size(), 2);
-    QCOMPARE(table->at(0),
-             (QStringList{u"Дата и час"_s, u"Име"_s, u"Тест"_s, u"Файл на теста"_s, u"Верни"_s,
-                          u"Въпроси"_s, u"Процент"_s, u"Проверка"_s, u"Въпрос 1"_s, u"Въпрос 2"_s,
-                          u"Въпрос 3"_s, u"Контролен въпрос"_s}));
-    // The score as on screen; the letters as shown, by question.
+    // The header in Bulgarian, as the teacher reads it.
+    QCOMPARE(table->at(0), ResultsRecord::headerFields(4, true));
+    QCOMPARE(table->at(0).mid(8, 6),
+             (QStringList{u"Процент"_s, u"Проверка"_s, u"Въпрос 1"_s, u"Име на въпрос 1"_s,
+                          u"Отговор 1"_s, u"Верен 1"_s}));
+    QCOMPARE(table->at(0).last(), u"Верен контролен"_s);
+    // The score as on screen; each question's answer as its author wrote it,
+    // by question.
     QCOMPARE(session.scoreLabel()->text(), u"Резултат: 2/4 = 50%"_s);
-    QCOMPARE(table->at(1).mid(1), (QStringList{u"Петрова, Мария"_s, u"Проба - малък тест"_s,
-                                               u"/тест/questions.gift"_s, u"2"_s, u"4"_s, u"50"_s,
-                                               u"Частично!"_s, u"A"_s, u"C"_s, QString(), u"A"_s}));
+    QCOMPARE(table->at(1).mid(2), (QStringList{u"Петрова, Мария"_s,
+                                               u"Проба - малък тест"_s,
+                                               u"/тест/questions.gift"_s,
+                                               u"0a1b2c3d"_s,
+                                               u"2"_s,
+                                               u"4"_s,
+                                               u"50"_s,
+                                               u"Частично!"_s,
+                                               u"1"_s,
+                                               QString(),
+                                               u"A"_s,
+                                               u"1"_s,
+                                               u"2"_s,
+                                               QString(),
+                                               u"C"_s,
+                                               u"0"_s,
+                                               u"3"_s,
+                                               QString(),
+                                               QString(),
+                                               u"0"_s,
+                                               u"1"_s,
+                                               QString(),
+                                               u"A"_s,
+                                               u"1"_s}));
     QVERIFY(learner.told.isEmpty());
     // Review Next and Back grade nothing again.
     session.reviewNext();
@@ -168,7 +198,7 @@ void tst_ResultsSaver::failureOffersAnotherFile()
     const std::optional<QList<QStringList>> table = readTable(other);
     QVERIFY(table);
     QCOMPARE(table->size(), 2);
-    QCOMPARE(table->at(1).mid(4, 3), (QStringList{u"2"_s, u"4"_s, u"50"_s}));
+    QCOMPARE(table->at(1).mid(6, 3), (QStringList{u"2"_s, u"4"_s, u"50"_s}));
 }
 
 void tst_ResultsSaver::learnerMayGiveUp()
@@ -184,6 +214,33 @@ void tst_ResultsSaver::learnerMayGiveUp()
     QCOMPARE(learner.told.size(), 2);
     QCOMPARE(learner.askedForFile, 1);
     QVERIFY(QDir(folder.path()).isEmpty());
+}
+
+// A file an earlier version wrote: the learner is told, and the new file
+// beside it that is proposed takes the line; the old file stays as it was.
+void tst_ResultsSaver::fileOfAnotherFormIsLeftAsItIs()
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"7б.csv"_s);
+    const QByteArray earlier =
+        u"Дата и час,Име,Въпрос 1\r\n2026-01-01T08:00:00+02:00,Ива,B\r\n"_s.toUtf8();
+    QVERIFY(writeFile(path, earlier));
+    Session session(numbered(3), Arrangement);
+    Learner learner;
+    learner.choices = {ResultsSaver::Choice::Elsewhere};
+    learner.takesProposed = true;
+    keepResults(session, path, {}, learner.prompts());
+    answerAndGrade(session);
+
+    QCOMPARE(learner.told.size(), 1);
+    QCOMPARE(learner.told[0].fault, ResultsFile::Fault::OtherForm);
+    QVERIFY2(learner.told[0].message().contains(u"друг вид"_s),
+             qPrintable(learner.told[0].message()));
+    QCOMPARE(learner.proposed, QStringList{folder.filePath(u"7б (2).csv"_s)});
+    QCOMPARE(readFile(path), earlier);
+    const std::optional<QList<QStringList>> table = readTable(folder.filePath(u"7б (2).csv"_s));
+    QVERIFY(table);
+    QCOMPARE(table->size(), 2);
 }
 
 void tst_ResultsSaver::failureBox_data()

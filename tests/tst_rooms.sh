@@ -2,7 +2,7 @@
 # The rooms of the program use only the rooms below them: every quoted
 # include of a room's sources names a header of its own room or of a room it
 # may use, and the rooms below the window include no header of Qt's widgets
-# (model/, formats/ and run/ none of Qt's pictures either).
+# (model/, formats/, run/ and analysis/ none of Qt's pictures either).
 #
 # tst_rooms.sh QT_HEADERS SOURCE_DIR
 #   QT_HEADERS: the folder that holds Qt's module folders (QtCore, QtGui, ...)
@@ -18,17 +18,20 @@ declare -A uses=(
     [formats]="model pictures"
     [testfolder]="formats model pictures"
     [run]="model"
+    [analysis]="run model"
     [widgets]=""
     [window]="widgets run model pictures"
-    [app]="window widgets run testfolder formats model pictures translations"
+    [report]="window widgets analysis run model pictures"
+    [app]="report window widgets analysis run testfolder formats model pictures translations"
     [tools]="testfolder formats model pictures translations"
-    [bench]="app window widgets run testfolder formats model pictures translations"
+    [bench]="app report window widgets analysis run testfolder formats model pictures translations"
 )
 # The Qt modules whose headers a room may not include.
 declare -A forbidden=(
     [model]="QtGui QtWidgets QtPrintSupport"
     [formats]="QtGui QtWidgets QtPrintSupport"
     [run]="QtGui QtWidgets QtPrintSupport"
+    [analysis]="QtGui QtWidgets QtPrintSupport"
     [pictures]="QtWidgets QtPrintSupport"
     [testfolder]="QtWidgets QtPrintSupport"
 )

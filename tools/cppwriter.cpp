@@ -100,6 +100,8 @@ QByteArray CppWriter::write(const Test &test, const QString &resourceName)
         out += "        {" + numbers(question.pairs) + "},\n";
         out += "        " + shortAnswerKey(question.shortAnswer) + ",\n";
         out += "        " + numericalKey(question.numerical) + ",\n";
+        out += "        " + QByteArray::number(question.number) + ",\n";
+        out += "        " + literal(question.name) + ",\n";
         out += "    });\n";
     }
     out += "    test.settings = Settings(" + list(test.settings.rows(), "    ") + ");\n";

@@ -35,6 +35,10 @@
         <source>an empty choice: write its text, or remove its line</source>
         <translation>празен отговор: напишете текста му или махнете реда му</translation>
     </message>
+    <message>
+        <source>an empty choice</source>
+        <translation>празен отговор</translation>
+    </message>
 </context>
 <context>
     <name>Bank</name>
@@ -117,6 +121,53 @@
         <source>a description, with no answer to give</source>
         <translation>описание, без отговор, който да се даде</translation>
     </message>
+    <message numerus="yes">
+        <source>%n choice(s): a question has %1 to %2 choices</source>
+        <translation>
+            <numerusform>%n отговор: въпросът има от %1 до %2 отговора</numerusform>
+            <numerusform>%n отговора: въпросът има от %1 до %2 отговора</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a wrong choice with the text of the correct choice: the learner cannot tell them apart, and the program would count it as right</source>
+        <translation>грешен отговор с текста на верния: ученикът не може да ги различи, а програмата би го приела за верен</translation>
+    </message>
+    <message>
+        <source>a wrong choice with the same text as another, on line %1: the learner sees it twice</source>
+        <translation>грешен отговор със същия текст като друг, на ред %1: ученикът го вижда два пъти</translation>
+    </message>
+    <message>
+        <source>%1, which izpit cannot play: it is left out, and the test runs with the other questions</source>
+        <translation>%1, какъвто изпит не може да зададе: пропуска се и тестът върви с останалите въпроси</translation>
+    </message>
+    <message>
+        <source>a numerical question</source>
+        <translation>въпрос с числов отговор</translation>
+    </message>
+    <message>
+        <source>a matching question</source>
+        <translation>въпрос за съпоставяне</translation>
+    </message>
+    <message>
+        <source>a multiple-answer question</source>
+        <translation>въпрос с няколко верни отговора</translation>
+    </message>
+    <message>
+        <source>a short-answer question</source>
+        <translation>въпрос с кратък отговор</translation>
+    </message>
+    <message>
+        <source>a description</source>
+        <translation>описание</translation>
+    </message>
+    <message>
+        <source>a cloze question (embedded answers)</source>
+        <translation>въпрос с вградени отговори (cloze)</translation>
+    </message>
+    <message>
+        <source>a question with partly right choices</source>
+        <translation>въпрос с частично верни отговори</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -179,6 +230,65 @@
     <message>
         <source>[TEST...]</source>
         <translation>[ТЕСТ...]</translation>
+    </message>
+    <message>
+        <source>Checks TEST without opening it: every error and every warning comes out as “file:line: message”; the exit code is 0 when the test can run, and 1 when it cannot.</source>
+        <translation>Проверява ТЕСТ, без да го отваря: всяка грешка и всяко предупреждение излизат като „файл:ред: съобщение“; изходният код е 0, когато тестът може да се проведе, и 1, когато не може.</translation>
+    </message>
+    <message>
+        <source>Writes TEST as the test folder FOLDER (questions.gift, settings.txt, pictures/), for a text editor to go on with.</source>
+        <translation>Записва ТЕСТ като папка с тест ПАПКА (questions.gift, settings.txt, pictures/), която може да се редактира с текстов редактор.</translation>
+    </message>
+    <message>
+        <source>A folder with a test (questions.gift, settings.txt, pictures/), the file questions.gift in it, or a file of questions: GIFT, Moodle XML or Aiken.</source>
+        <translation>Папка с тест (questions.gift, settings.txt, pictures/), файлът questions.gift в нея или файл с въпроси: GIFT, Moodle XML или Aiken.</translation>
+    </message>
+    <message>
+        <source>[TEST]</source>
+        <translation>[ТЕСТ]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tests given; only one is opened.</source>
+        <translation>
+            <numerusform>Даден е %n тест; отваря се само един.</numerusform>
+            <numerusform>Дадени са %n теста; отваря се само един.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Opens the report on a class&apos;s results FILE: the class&apos;s scores and marks, how reliable the test was, and every question&apos;s figures; with --save, writes it to a file instead.</source>
+        <translation>Отваря отчета за файла с резултатите на клас ФАЙЛ: резултатите и оценките на класа, колко надежден е бил тестът и числата за всеки въпрос; с --save вместо това го записва във файл.</translation>
+    </message>
+    <message>
+        <source>With --report: writes the report to OUT without a window, a PDF file for OUT.pdf, the questions&apos; figures as CSV for OUT.csv.</source>
+        <translation>С --report: записва отчета в ИЗХОД без прозорец – PDF файл за ИЗХОД.pdf, числата за въпросите като CSV за ИЗХОД.csv.</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>ИЗХОД</translation>
+    </message>
+    <message>
+        <source>With --report: the lowest percents of the marks 3, 4, 5 and 6 (without the option: %1).</source>
+        <translation>С --report: най-ниските проценти за оценките 3, 4, 5 и 6 (без опцията: %1).</translation>
+    </message>
+    <message>
+        <source>--save and --marks go with --report.</source>
+        <translation>--save и --marks се дават заедно с --report.</translation>
+    </message>
+    <message>
+        <source>--marks wants four percents from 1 to 100, each above the one before, such as %1; not “%2”.</source>
+        <translation>--marks иска четири процента от 1 до 100, всеки по-голям от предишния, например %1; а не „%2“.</translation>
+    </message>
+    <message>
+        <source>--report needs the results file to report on.</source>
+        <translation>--report иска файла с резултати, за който да е отчетът.</translation>
+    </message>
+    <message>
+        <source>--report reports on a results file: it opens, checks and converts no test.</source>
+        <translation>--report прави отчет за файл с резултати: не отваря, не проверява и не преобразува тест.</translation>
+    </message>
+    <message>
+        <source>--save writes a .pdf file (the report) or a .csv file (the questions&apos; figures), not “%1”.</source>
+        <translation>--save записва файл .pdf (отчета) или файл .csv (числата за въпросите), а не „%1“.</translation>
     </message>
 </context>
 <context>
@@ -345,6 +455,20 @@
             <numerusform>при провеждане тестът има %n въпроса%2; нужни са поне %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>a run of this test has %n question(s), the control question included; it needs at least %1</source>
+        <translation>
+            <numerusform>при провеждане тестът има %n въпрос заедно с контролния; нужни са поне %1</numerusform>
+            <numerusform>при провеждане тестът има %n въпроса заедно с контролния; нужни са поне %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>a run of this test has %n question(s); it needs at least %1</source>
+        <translation>
+            <numerusform>при провеждане тестът има %n въпрос; нужни са поне %1</numerusform>
+            <numerusform>при провеждане тестът има %n въпроса; нужни са поне %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Diagnostic</name>
@@ -493,6 +617,62 @@
     <message>
         <source>no blank line between this question and the one before: izpit reads them as two, Moodle would read them as one; put a blank line before this one</source>
         <translation>няма празен ред между този въпрос и предишния: изпит ги чете като два, а Moodle би ги прочел като един; сложете празен ред пред този</translation>
+    </message>
+    <message>
+        <source>the answer block is not closed with }</source>
+        <translation>блокът с отговори не е затворен с }</translation>
+    </message>
+    <message>
+        <source>the question has no text</source>
+        <translation>въпросът няма текст</translation>
+    </message>
+    <message>
+        <source>the title is not closed with ::</source>
+        <translation>заглавието не е затворено с ::</translation>
+    </message>
+    <message>
+        <source>no correct choice: mark the one correct choice with =</source>
+        <translation>няма верен отговор: отбележете единствения верен отговор с =</translation>
+    </message>
+    <message>
+        <source>a choice starts with = (correct) or ~ (wrong)</source>
+        <translation>отговорът започва с = (верен) или ~ (грешен)</translation>
+    </message>
+    <message>
+        <source>an empty choice</source>
+        <translation>празен отговор</translation>
+    </message>
+    <message>
+        <source>a second correct choice (=): a question has exactly one</source>
+        <translation>втори верен отговор (=): въпросът има точно един</translation>
+    </message>
+    <message>
+        <source>a second answer block: a blank line must separate two questions</source>
+        <translation>втори блок с отговори: два въпроса се разделят с празен ред</translation>
+    </message>
+    <message>
+        <source>a weight is written as a percentage between two %, as in ~%50%</source>
+        <translation>тежестта се пише като процент между два знака %, например ~%50%</translation>
+    </message>
+    <message>
+        <source>a second correct choice: the = in the middle of the line starts a new choice; to write an equals sign in a text, write \=</source>
+        <translation>втори верен отговор: знакът = в средата на реда започва нов отговор; за знак за равенство в текст пишете \=</translation>
+    </message>
+    <message>
+        <source>without an answer block { ... }</source>
+        <translation>без блок с отговори { ... }</translation>
+    </message>
+    <message>
+        <source>(an empty answer block)</source>
+        <translation>(празен блок с отговори)</translation>
+    </message>
+    <message>
+        <source>(every answer marked =)</source>
+        <translation>(всички отговори са с =)</translation>
+    </message>
+    <message>
+        <source>(~%50%)</source>
+        <translation>(~%50%)</translation>
     </message>
 </context>
 <context>
@@ -774,6 +954,26 @@
         <source>an item without its match: write the match in its &lt;answer&gt;</source>
         <translation>елемент без съответствие: напишете съответствието в неговия &lt;answer&gt;</translation>
     </message>
+    <message>
+        <source>a question of type &quot;%1&quot;</source>
+        <translation>въпрос от вида „%1“</translation>
+    </message>
+    <message>
+        <source>not well-formed XML: %1</source>
+        <translation>неправилен XML: %1</translation>
+    </message>
+    <message>
+        <source>a document type declaration (&lt;!DOCTYPE ...&gt;): a question file has none, and it is not read</source>
+        <translation>декларация на типа на документа (&lt;!DOCTYPE ...&gt;): файлът с въпроси няма такава и не се чете</translation>
+    </message>
+    <message>
+        <source>a second answer with fraction 100: a question has exactly one correct answer</source>
+        <translation>втори отговор с оценка 100: въпросът има точно един верен отговор</translation>
+    </message>
+    <message>
+        <source>an empty answer</source>
+        <translation>празен отговор</translation>
+    </message>
 </context>
 <context>
     <name>MoodleXmlReader::MoodleXmlReader</name>
@@ -956,6 +1156,10 @@ Try again, or save it in another file and tell your teacher where.</source>
         <source>“%1” is not an ordinary file (a link, a pipe or a device stands there), so nothing is written to it; it should be removed.</source>
         <translation>„%1“ не е обикновен файл (там стои връзка, канал или устройство), затова в него нищо не се записва; трябва да се премахне.</translation>
     </message>
+    <message>
+        <source>“%1” holds results in another form, written by an earlier version of the program or for a test with another number of questions. It is left as it is: save this result in a new file, such as “%2”.</source>
+        <translation>„%1“ съдържа резултати от друг вид, записани от по-стара версия на програмата или за тест с друг брой въпроси. Той остава какъвто е: запишете този резултат в нов файл, например „%2“.</translation>
+    </message>
 </context>
 <context>
     <name>ResultsRecord</name>
@@ -998,6 +1202,38 @@ Try again, or save it in another file and tell your teacher where.</source>
     <message>
         <source>Control question</source>
         <translation>Контролен въпрос</translation>
+    </message>
+    <message>
+        <source>UTC offset</source>
+        <translation>Отместване от UTC</translation>
+    </message>
+    <message>
+        <source>Test version</source>
+        <translation>Версия на теста</translation>
+    </message>
+    <message>
+        <source>Question %1 name</source>
+        <translation>Име на въпрос %1</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Отговор %1</translation>
+    </message>
+    <message>
+        <source>Right %1</source>
+        <translation>Верен %1</translation>
+    </message>
+    <message>
+        <source>Control question name</source>
+        <translation>Име на контролния въпрос</translation>
+    </message>
+    <message>
+        <source>Control answer</source>
+        <translation>Контролен отговор</translation>
+    </message>
+    <message>
+        <source>Control right</source>
+        <translation>Верен контролен</translation>
     </message>
 </context>
 <context>
@@ -1420,6 +1656,585 @@ Try again, or save it in another file and tell your teacher where.</source>
     <message>
         <source>results can be written here</source>
         <translation>тук могат да се записват резултати</translation>
+    </message>
+    <message>
+        <source>“%1” holds no results yet.</source>
+        <translation>„%1“ все още не съдържа резултати.</translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation>Отчет за класа</translation>
+    </message>
+</context>
+<context>
+    <name>ClassReport</name>
+    <message>
+        <source>The test these results name could not be read: the report shows the questions by their numbers only.</source>
+        <translation>Тестът, който тези резултати посочват, не може да бъде прочетен: отчетът показва въпросите само с номерата им.</translation>
+    </message>
+    <message>
+        <source>The test these results name has changed since they were written: the report shows the questions by their numbers only.</source>
+        <translation>Тестът, който тези резултати посочват, е променен, откакто са записани: отчетът показва въпросите само с номерата им.</translation>
+    </message>
+    <message>
+        <source>Control question (repeats %1)</source>
+        <translation>Контролен въпрос (повтаря %1)</translation>
+    </message>
+    <message>
+        <source>Question %1</source>
+        <translation>Въпрос %1</translation>
+    </message>
+    <message>
+        <source>Question %1 (%2)</source>
+        <translation>Въпрос %1 (%2)</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>без отговор</translation>
+    </message>
+    <message>
+        <source>cannot be told from one learner</source>
+        <translation>не може да се определи по един ученик</translation>
+    </message>
+    <message>
+        <source>cannot be told: the learners were asked different questions</source>
+        <translation>не може да се определи: учениците са получили различни въпроси</translation>
+    </message>
+    <message>
+        <source>cannot be told: the answers hardly differ</source>
+        <translation>не може да се определи: отговорите почти не се различават</translation>
+    </message>
+    <message>
+        <source>excellent</source>
+        <translation>отлична</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>добра</translation>
+    </message>
+    <message>
+        <source>acceptable</source>
+        <translation>приемлива</translation>
+    </message>
+    <message>
+        <source>questionable</source>
+        <translation>съмнителна</translation>
+    </message>
+    <message>
+        <source>poor</source>
+        <translation>слаба</translation>
+    </message>
+    <message>
+        <source>too low to rely on</source>
+        <translation>твърде ниска, за да се разчита на теста</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3)</source>
+        <translation>%1 от %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Ученици</translation>
+    </message>
+    <message>
+        <source>Mean score</source>
+        <translation>Среден резултат</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Медиана</translation>
+    </message>
+    <message>
+        <source>Standard deviation</source>
+        <translation>Стандартно отклонение</translation>
+    </message>
+    <message>
+        <source>Lowest score</source>
+        <translation>Най-нисък резултат</translation>
+    </message>
+    <message>
+        <source>Highest score</source>
+        <translation>Най-висок резултат</translation>
+    </message>
+    <message>
+        <source>Reliability (KR-20)</source>
+        <translation>Надеждност (KR-20)</translation>
+    </message>
+    <message>
+        <source>Standard error of measurement</source>
+        <translation>Стандартна грешка на измерването</translation>
+    </message>
+    <message>
+        <source>Hardest question</source>
+        <translation>Най-труден въпрос</translation>
+    </message>
+    <message>
+        <source>%1: %2 right</source>
+        <translation>%1: %2 верни</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Въпрос</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation>Зададен на</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Верни</translation>
+    </message>
+    <message>
+        <source>Discrimination</source>
+        <translation>Различаване</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Предупреждения</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Отговор</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Верен отговор</translation>
+    </message>
+    <message>
+        <source>Chosen by</source>
+        <translation>Избран от</translation>
+    </message>
+    <message>
+        <source>Their mean score</source>
+        <translation>Среден резултат на избралите</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>верен</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Име</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Дата и час</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Процент</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Оценка</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 от %2</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>грешен</translation>
+    </message>
+    <message>
+        <source>Control question</source>
+        <translation>Контролен въпрос</translation>
+    </message>
+    <message>
+        <source>Facility</source>
+        <translation>Трудност (дял верни)</translation>
+    </message>
+    <message>
+        <source>Chose %1</source>
+        <translation>Избрали %1</translation>
+    </message>
+    <message>
+        <source>Mean score of %1</source>
+        <translation>Среден резултат на избралите %1</translation>
+    </message>
+    <message>
+        <source>Right or wrong</source>
+        <translation>Верен или грешен</translation>
+    </message>
+</context>
+<context>
+    <name>ClassStatistics</name>
+    <message>
+        <source>may be keyed wrongly</source>
+        <translation>може би е с грешен ключ</translation>
+    </message>
+    <message>
+        <source>too easy</source>
+        <translation>твърде лесен</translation>
+    </message>
+    <message>
+        <source>too hard</source>
+        <translation>твърде труден</translation>
+    </message>
+    <message>
+        <source>does not tell strong from weak</source>
+        <translation>не отличава силните от слабите</translation>
+    </message>
+</context>
+<context>
+    <name>MarkScale</name>
+    <message>
+        <source>Fair 3</source>
+        <translation>Среден 3</translation>
+    </message>
+    <message>
+        <source>Good 4</source>
+        <translation>Добър 4</translation>
+    </message>
+    <message>
+        <source>Very good 5</source>
+        <translation>Много добър 5</translation>
+    </message>
+    <message>
+        <source>Excellent 6</source>
+        <translation>Отличен 6</translation>
+    </message>
+    <message>
+        <source>Poor 2</source>
+        <translation>Слаб 2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDocument</name>
+    <message>
+        <source>Class report: %1</source>
+        <translation>Отчет за класа: %1</translation>
+    </message>
+    <message>
+        <source>Results file: %1</source>
+        <translation>Файл с резултати: %1</translation>
+    </message>
+    <message>
+        <source>Test: %1</source>
+        <translation>Тест: %1</translation>
+    </message>
+    <message>
+        <source>Graded from %1 to %2</source>
+        <translation>Оценени от %1 до %2</translation>
+    </message>
+    <message>
+        <source>The class</source>
+        <translation>Класът</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Показател</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Стойност</translation>
+    </message>
+    <message>
+        <source>Right answers</source>
+        <translation>Верни отговори</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Ученици</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Оценки</translation>
+    </message>
+    <message>
+        <source>Fair 3 from %1%, Good 4 from %2%, Very good 5 from %3%, Excellent 6 from %4%.</source>
+        <translation>Среден 3 от %1%, Добър 4 от %2%, Много добър 5 от %3%, Отличен 6 от %4%.</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Оценка</translation>
+    </message>
+    <message>
+        <source>Questions to look at</source>
+        <translation>Въпроси за преглед</translation>
+    </message>
+    <message>
+        <source>None: no question&apos;s figures warn of anything.</source>
+        <translation>Няма: числата на никой въпрос не предупреждават за нищо.</translation>
+    </message>
+    <message>
+        <source>The questions</source>
+        <translation>Въпросите</translation>
+    </message>
+    <message>
+        <source>Asked: %1; right: %2; discrimination: %3</source>
+        <translation>Зададен на: %1; верни: %2; различаване: %3</translation>
+    </message>
+    <message>
+        <source>The learners</source>
+        <translation>Учениците</translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation>Отчет за класа</translation>
+    </message>
+    <message>
+        <source>%1 – class report</source>
+        <translation>%1 – отчет за класа</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWindow</name>
+    <message>
+        <source>Class report</source>
+        <translation>Отчет за класа</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Тест</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 – %n learner(s)</source>
+        <translation>
+            <numerusform>%1 – %n ученик</numerusform>
+            <numerusform>%1 – %n ученици</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Test:</source>
+        <translation>Тест:</translation>
+    </message>
+    <message>
+        <source>&amp;Class</source>
+        <translation>&amp;Класът</translation>
+    </message>
+    <message>
+        <source>&amp;Questions</source>
+        <translation>&amp;Въпросите</translation>
+    </message>
+    <message>
+        <source>&amp;Learners</source>
+        <translation>&amp;Учениците</translation>
+    </message>
+    <message>
+        <source>The class in figures</source>
+        <translation>Класът в числа</translation>
+    </message>
+    <message>
+        <source>The class</source>
+        <translation>Класът</translation>
+    </message>
+    <message>
+        <source>Questions to look at, the most urgent first</source>
+        <translation>Въпроси за преглед, най-спешните първи</translation>
+    </message>
+    <message>
+        <source>Enter opens the question.</source>
+        <translation>Enter отваря въпроса.</translation>
+    </message>
+    <message>
+        <source>Questions to look at</source>
+        <translation>Въпроси за преглед</translation>
+    </message>
+    <message>
+        <source>Chart of the scores</source>
+        <translation>Диаграма на резултатите</translation>
+    </message>
+    <message>
+        <source>How many learners answered each number of questions right; the table below the chart holds the same numbers.</source>
+        <translation>Колко ученици са отговорили вярно на всеки брой въпроси; таблицата под диаграмата съдържа същите числа.</translation>
+    </message>
+    <message>
+        <source>Learners by the number of right answers</source>
+        <translation>Ученици по брой верни отговори</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Резултати</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Оценки</translation>
+    </message>
+    <message>
+        <source>%1 from, in percent</source>
+        <translation>%1 от, в проценти</translation>
+    </message>
+    <message>
+        <source>%1 from</source>
+        <translation>%1 от</translation>
+    </message>
+    <message>
+        <source>Learners by mark</source>
+        <translation>Ученици по оценки</translation>
+    </message>
+    <message>
+        <source>The questions</source>
+        <translation>Въпросите</translation>
+    </message>
+    <message>
+        <source>The question&apos;s text</source>
+        <translation>Текстът на въпроса</translation>
+    </message>
+    <message>
+        <source>The question&apos;s answers</source>
+        <translation>Отговорите на въпроса</translation>
+    </message>
+    <message>
+        <source>The learners</source>
+        <translation>Учениците</translation>
+    </message>
+    <message>
+        <source>The learner&apos;s answers</source>
+        <translation>Отговорите на ученика</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Запази като PDF…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Печат…</translation>
+    </message>
+    <message>
+        <source>Questions as CSV…</source>
+        <translation>Въпросите като CSV…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message>
+        <source>Class report – %1</source>
+        <translation>Отчет за класа – %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of the file were left out:</source>
+        <translation>
+            <numerusform>%n ред от файла е пропуснат:</numerusform>
+            <numerusform>%n реда от файла са пропуснати:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Показател</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Стойност</translation>
+    </message>
+    <message>
+        <source>Right answers</source>
+        <translation>Верни отговори</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Ученици</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Оценка</translation>
+    </message>
+    <message>
+        <source>The answers of %1</source>
+        <translation>Отговорите на %1</translation>
+    </message>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>Запазване на отчета като PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF файлове (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The report was not saved</source>
+        <translation>Отчетът не е запазен</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as “%1”: %2</source>
+        <translation>Отчетът не може да се запази като „%1“: %2</translation>
+    </message>
+    <message>
+        <source>Print the report</source>
+        <translation>Отпечатване на отчета</translation>
+    </message>
+    <message>
+        <source>%1 – questions</source>
+        <translation>%1 – въпроси</translation>
+    </message>
+    <message>
+        <source>Save the questions&apos; figures as CSV</source>
+        <translation>Запазване на числата за въпросите като CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV файлове (*.csv)</translation>
+    </message>
+    <message>
+        <source>The questions were not saved</source>
+        <translation>Въпросите не са запазени</translation>
+    </message>
+    <message>
+        <source>The questions&apos; figures could not be saved as “%1”: %2</source>
+        <translation>Числата за въпросите не може да се запазят като „%1“: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsReader</name>
+    <message>
+        <source>“%1” does not exist.</source>
+        <translation>„%1“ не съществува.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a file.</source>
+        <translation>„%1“ не е файл.</translation>
+    </message>
+    <message>
+        <source>“%1” is larger than a results file can be (%2 MB).</source>
+        <translation>„%1“ е по-голям, отколкото може да бъде файл с резултати (%2 MB).</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be read: %2.</source>
+        <translation>„%1“ не може да бъде прочетен: %2.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a results file of this version of the program: its first line is not the header the program writes. A file of an earlier version does not name the questions, and cannot be reported on.</source>
+        <translation>„%1“ не е файл с резултати от тази версия на програмата: първият му ред не е заглавният ред, който програмата пише. Файл от по-стара версия не назовава въпросите и по него не може да се направи отчет.</translation>
+    </message>
+    <message>
+        <source>the line is cut short inside quotes</source>
+        <translation>редът е прекъснат в кавички</translation>
+    </message>
+    <message>
+        <source>the line has %1 fields where the header has %2</source>
+        <translation>редът има %1 полета, а заглавният ред – %2</translation>
+    </message>
+    <message>
+        <source>its date, time or score is not as the program writes them</source>
+        <translation>датата, часът или резултатът му не са такива, каквито програмата ги пише</translation>
+    </message>
+    <message>
+        <source>its question %1 is not as the program writes it</source>
+        <translation>въпрос %1 в него не е такъв, какъвто програмата го пише</translation>
+    </message>
+    <message>
+        <source>its score is not the number of its right answers</source>
+        <translation>резултатът му не е броят на верните му отговори</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreChart</name>
+    <message>
+        <source>Learners</source>
+        <translation>Ученици</translation>
+    </message>
+    <message>
+        <source>Learners by the number of right answers</source>
+        <translation>Ученици по брой верни отговори</translation>
+    </message>
+    <message>
+        <source>Right answers</source>
+        <translation>Верни отговори</translation>
     </message>
 </context>
 </TS>

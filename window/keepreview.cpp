@@ -20,7 +20,8 @@ void KeepReview::save(QWidget *window, const ReviewDocument &review, const QDate
 {
     QFileDialog dialog(
         window, tr("Save the review as PDF"),
-        QDir(documentsFolder()).filePath(ReviewDocument::fileName(review.title(), date)),
+        QDir(documentsFolder())
+            .filePath(ReviewDocument::fileName(review.title(), review.learner(), date)),
         tr("PDF files (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));

@@ -19,7 +19,7 @@ class KeepReview
     Q_DECLARE_TR_FUNCTIONS(KeepReview)
 
 public:
-    // Asks where to save, proposing "<title> – <date>.pdf" in the Documents
+    // Asks where to save, proposing "<title> – <learner> – <date>.pdf" in the Documents
     // folder, and writes the file there; says so when it cannot.
     static void save(QWidget *window, const ReviewDocument &review, const QDate &date);
     // Prints on A4 through Qt's print dialog, which also prints to a PDF file.

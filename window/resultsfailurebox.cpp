@@ -14,7 +14,9 @@ ResultsFailureBox::ResultsFailureBox(const ResultsFile::Failure &failure, QWidge
     m_retry = addButton(tr("Try again"), QMessageBox::AcceptRole);
     m_elsewhere = addButton(tr("Save elsewhere…"), QMessageBox::ActionRole);
     m_giveUp = addButton(tr("Do not save"), QMessageBox::RejectRole);
-    setDefaultButton(qobject_cast<QPushButton *>(m_retry));
+    // Trying again cannot help a file of another form: a new file can.
+    setDefaultButton(qobject_cast<QPushButton *>(
+        failure.fault == ResultsFile::Fault::OtherForm ? m_elsewhere : m_retry));
     setEscapeButton(m_giveUp);
 }
 

@@ -1,7 +1,6 @@
 #include "resultssaver.h"
 
 #include "keepreview.h"
-#include "resultsrecord.h"
 
 #include <QApplication>
 #include <QDir>
@@ -9,8 +8,9 @@
 #include <QFileInfo>
 
 ResultsSaver::ResultsSaver(const TestRun &run, const QString &learner, const QString &path,
-                           const QString &testFile, QWidget *window, Prompts prompts)
-    : QObject(window), m_run(run), m_learner(learner), m_path(path), m_testFile(testFile),
+                           const ResultsRecord::TestSource &source, QWidget *window,
+                           Prompts prompts)
+    : QObject(window), m_run(run), m_learner(learner), m_path(path), m_source(source),
       m_window(window), m_prompts(std::move(prompts))
 {
 }
@@ -23,7 +23,7 @@ void ResultsSaver::save()
         case Choice::Retry:
             break;
         case Choice::Elsewhere:
-            if (const QString other = chooseFile(); !other.isEmpty())
+            if (const QString other = chooseFile(*failure); !other.isEmpty())
                 path = other;
             break;
         case Choice::GiveUp:
@@ -35,7 +35,7 @@ void ResultsSaver::save()
 // Waiting for the lock can take seconds on a busy shared folder.
 std::optional<ResultsFile::Failure> ResultsSaver::append(const QString &path) const
 {
-    const ResultsRecord record(m_run, m_learner, m_testFile);
+    const ResultsRecord record(m_run, m_learner, m_source);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::optional<ResultsFile::Failure> failure =
         ResultsFile(path).append(record.headerLine(), record.line());
@@ -52,9 +52,11 @@ ResultsSaver::Choice ResultsSaver::ask(const ResultsFile::Failure &failure) cons
     return box.choice();
 }
 
-QString ResultsSaver::chooseFile() const
+QString ResultsSaver::chooseFile(const ResultsFile::Failure &failure) const
 {
-    const QString proposed = QDir(documentsFolder()).filePath(QFileInfo(m_path).fileName());
+    const QString proposed = failure.fault == ResultsFile::Fault::OtherForm
+                                 ? failure.detail
+                                 : QDir(documentsFolder()).filePath(QFileInfo(m_path).fileName());
     if (m_prompts.chooseFile)
         return m_prompts.chooseFile(proposed);
     QFileDialog dialog(m_window, tr("Save the result in another file"), proposed,

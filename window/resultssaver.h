@@ -2,6 +2,7 @@
 
 #include "resultsfailurebox.h"
 #include "resultsfile.h"
+#include "resultsrecord.h"
 #include "testrun.h"
 
 #include <QObject>
@@ -27,11 +28,10 @@ public:
         std::function<QString(const QString &proposed)> chooseFile;
     };
 
-    // testFile: the questions file of a folder's test, empty for the built-in
-    // one. window: the window the run is shown in, which the questions are
-    // asked over and which owns the saver.
+    // source: the test the run is of. window: the window the run is shown
+    // in, which the questions are asked over and which owns the saver.
     ResultsSaver(const TestRun &run, const QString &learner, const QString &path,
-                 const QString &testFile, QWidget *window, Prompts prompts = {});
+                 const ResultsRecord::TestSource &source, QWidget *window, Prompts prompts = {});
 
     // Appends the line of the run, graded by now.
     void save();
@@ -39,12 +39,14 @@ public:
 private:
     std::optional<ResultsFile::Failure> append(const QString &path) const;
     Choice ask(const ResultsFile::Failure &failure) const;
-    QString chooseFile() const;
+    // Another file for the result: the one proposed for a file of another
+    // form, else one of the same name in the Documents folder.
+    QString chooseFile(const ResultsFile::Failure &failure) const;
 
     const TestRun &m_run;
     QString m_learner;
     QString m_path;
-    QString m_testFile;
+    ResultsRecord::TestSource m_source;
     QWidget *m_window;
     Prompts m_prompts;
 };

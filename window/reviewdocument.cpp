@@ -1,10 +1,8 @@
 #include "reviewdocument.h"
 
 #include "learnername.h"
+#include "pdffile.h"
 
-#include <QPdfWriter>
-#include <QSaveFile>
-#include <QTextBoundaryFinder>
 #include <QUrl>
 
 using namespace Qt::Literals::StringLiterals;
@@ -34,7 +32,7 @@ QString pictureUrl(int slot)
 
 ReviewDocument::ReviewDocument(const TestRun &run, const PictureBook &pictures,
                                const QString &learner, const QFont &font)
-    : m_title(run.settings().testTitle())
+    : m_title(run.settings().testTitle()), m_learner(learner)
 {
     QFont documentFont(font.family());
     documentFont.setPointSize(11);
@@ -196,52 +194,18 @@ void ReviewDocument::print(QPagedPaintDevice *device) const
 
 std::optional<QString> ReviewDocument::writePdf(const QString &path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    {
-        QPdfWriter writer(&file);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setTitle(m_title);
-        writer.setCreator(QCoreApplication::applicationName());
-        print(&writer);
-    }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
+    return writePdfFile(m_document, path, m_title);
 }
 
-QString ReviewDocument::fileName(const QString &title, const QDate &date)
+QString ReviewDocument::fileName(const QString &title, const QString &learner, const QDate &date)
 {
-    QString name = title.trimmed();
+    QString name = fileNamePart(title);
     if (name.isEmpty())
         name = tr("Review");
-    // A slash would make a folder of the name; a leading dot would hide the file.
-    name.replace(u'/', u'-').replace(QChar(0), u'-');
-    if (name.startsWith(u'.'))
-        name.replace(0, 1, u'_');
+    // The learner's name keeps apart the reviews of a class saved in one folder.
+    if (const QString learnerPart = fileNamePart(LearnerName::cleaned(learner));
+        !learnerPart.isEmpty())
+        name += u" – "_s + learnerPart;
     const QString ending = u" – %1.pdf"_s.arg(date.toString(Qt::ISODate));
-    return shortened(name, MaxFileNameBytes - ending.toUtf8().size()) + ending;
-}
-
-// A file system takes a name of so many bytes of UTF-8 and no more: a title
-// longer than that is cut between two characters as they show, and ends in
-// an ellipsis.
-QString ReviewDocument::shortened(const QString &title, qsizetype bytes)
-{
-    if (title.toUtf8().size() <= bytes)
-        return title;
-    const QString ellipsis = u"…"_s;
-    const qsizetype room = bytes - ellipsis.toUtf8().size();
-    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, title);
-    qsizetype kept = 0;
-    qsizetype used = 0;
-    for (qsizetype next = characters.toNextBoundary(); next > 0;
-         next = characters.toNextBoundary()) {
-        used += QStringView(title).sliced(kept, next - kept).toUtf8().size();
-        if (used > room)
-            break;
-        kept = next;
-    }
-    return title.first(kept).trimmed() + ellipsis;
+    return shortenedFileNamePart(name, MaxFileNameBytes - ending.toUtf8().size()) + ending;
 }

@@ -31,6 +31,7 @@ public:
 
     const QTextDocument &document() const { return m_document; }
     QString title() const { return m_title; }
+    const QString &learner() const { return m_learner; }
 
     // Lays the document out on the pages of `device`, 2 cm from the edges, and
     // paints it, every page numbered.
@@ -39,14 +40,12 @@ public:
     // it could not, or nothing.
     std::optional<QString> writePdf(const QString &path) const;
 
-    // "<title> – <yyyy-MM-dd>.pdf", with what cannot stand in a file name
-    // replaced, and a title too long for a file name shortened.
-    static QString fileName(const QString &title, const QDate &date);
-    // The bytes a file system takes for a name (NAME_MAX).
-    static constexpr qsizetype MaxFileNameBytes = 255;
+    // "<title> – <learner> – <yyyy-MM-dd>.pdf", the learner left out when
+    // there is no name, with what cannot stand in a file name replaced, and a
+    // name too long for a file system shortened.
+    static QString fileName(const QString &title, const QString &learner, const QDate &date);
 
 private:
-    static QString shortened(const QString &title, qsizetype bytes);
     void addHeading(const TestRun &run, const QString &learner);
     void addSlot(const TestRun &run, int s, const PictureBook &pictures);
     void addRow(const QStringList &cells, TestRun::Mark mark);
@@ -56,5 +55,6 @@ private:
 
     QTextDocument m_document;
     QString m_title;
+    QString m_learner;
     QString m_html;
 };
