@@ -774,16 +774,16 @@
         <source>an item without its match: write the match in its &lt;answer&gt;</source>
         <translation>елемент без съответствие: напишете съответствието в неговия &lt;answer&gt;</translation>
     </message>
+    <message>
+        <source>the question names more than %1 pictures of its own; the window shows one</source>
+        <translation>въпросът назовава повече от %1 свои картини; прозорецът показва една</translation>
+    </message>
 </context>
 <context>
     <name>MoodleXmlReader::MoodleXmlReader</name>
     <message>
         <source>a question of a kind izpit does not know (type “%1” in the file)</source>
         <translation>въпрос от вид, който изпит не познава (тип „%1“ във файла)</translation>
-    </message>
-    <message>
-        <source>the question names more than %1 pictures of its own; the window shows one</source>
-        <translation>въпросът назовава повече от %1 свои картини; прозорецът показва една</translation>
     </message>
 </context>
 <context>
