@@ -189,10 +189,13 @@ QString comments(const BankQuestion &q)
     return lines;
 }
 
+// Read back as a question file's lines are read: a lone CR ends a line too,
+// and a byte order mark at the start is none of the text.
 bool readsBackAs(const QString &block, const BankQuestion &q)
 {
     QList<Diagnostic> diagnostics;
-    const Bank read = GiftReader::read(QString(), block.split(u'\n'), diagnostics);
+    const Bank read =
+        GiftReader::read(QString(), Utf8Text::decode(block.toUtf8()).lines, diagnostics);
     return read.questions.size() == 1 && read.questions[0].isPlayable() &&
            read.questions[0].sameAs(q);
 }

@@ -289,7 +289,7 @@ private:
         pair.text.format = m_xml.attributes().value(u"format"_s).toString();
         while (m_xml.readNextStartElement()) {
             if (m_xml.name() == u"text")
-                pair.text.text = m_xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                pair.text.text = m_xml.readElementText();
             else if (m_xml.name() == u"answer")
                 pair.match = readText().text;
             else

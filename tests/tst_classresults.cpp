@@ -23,7 +23,7 @@ const QString Writer = QStringLiteral(RESULTSWRITER);
 // Names with what CSV must quote, and Cyrillic.
 QString learnerName(int n)
 {
-    return u"Ученик %1, \"№%1\"\nот 7 б"_s.arg(n);
+    return u"Ученик %1, \"№%1\" от 7 б"_s.arg(n);
 }
 
 // The fields learner n's line holds but for its time.

@@ -974,6 +974,10 @@
         <source>an empty answer</source>
         <translation>празен отговор</translation>
     </message>
+    <message>
+        <source>the question names more than %1 pictures of its own; the window shows one</source>
+        <translation>въпросът назовава повече от %1 свои картини; прозорецът показва една</translation>
+    </message>
 </context>
 <context>
     <name>MoodleXmlReader::MoodleXmlReader</name>
