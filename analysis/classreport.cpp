@@ -57,7 +57,8 @@ QString ClassReport::answerText(const QuestionKey &key, const QString &answer) c
         return tr("no answer");
     const Question *written = question(key);
     const std::optional<int> index = TestRun::choiceIndex(answer);
-    if (!written || !index || *index >= written->choices.size())
+    if (!written || written->kind != Question::Kind::OneChoice || !index ||
+        *index >= written->choices.size())
         return answer;
     return u"%1 – %2"_s.arg(answer, written->choices[*index].simplified());
 }
@@ -65,7 +66,10 @@ QString ClassReport::answerText(const QuestionKey &key, const QString &answer) c
 QList<ClassStatistics::Option> ClassReport::options(const ClassStatistics::Item &item) const
 {
     QList<ClassStatistics::Option> options = item.options;
-    if (const Question *written = question(item.key)) {
+    // The choices no one chose, of a question of one right choice; the
+    // answers of other kinds are listed as they were given.
+    const Question *written = question(item.key);
+    if (written && written->kind == Question::Kind::OneChoice) {
         for (int c = 0; c < written->choices.size(); ++c) {
             const QString letter = TestRun::choiceLetter(c);
             const bool right = written->choices[c] == written->correctText;

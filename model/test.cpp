@@ -13,6 +13,34 @@ void addText(QCryptographicHash &hash, const QString &text)
     hash.addData(bytes);
 }
 
+void addNumbers(QCryptographicHash &hash, const QList<int> &numbers)
+{
+    QStringList written;
+    for (const int n : numbers)
+        written.append(QString::number(n));
+    addText(hash, written.join(u' '));
+}
+
+// What else says which answer is right, by the kind of the question.
+void addKey(QCryptographicHash &hash, const Question &question)
+{
+    addText(hash, QString::number(int(question.kind)));
+    addNumbers(hash, question.rightChoices);
+    addText(hash, QString::number(question.prompts.size()));
+    for (const QString &prompt : question.prompts)
+        addText(hash, prompt);
+    addNumbers(hash, question.pairs);
+    for (const ShortAnswerKey::Answer &answer : question.shortAnswer.answers)
+        addText(hash, answer.text + u' ' + QString::number(answer.percent));
+    addText(hash, question.shortAnswer.caseMatters ? QStringLiteral("case") : QString());
+    for (const NumericalKey::Answer &answer : question.numerical.answers)
+        addText(hash, QStringLiteral("%1 %2 %3 %4")
+                          .arg(int(answer.form))
+                          .arg(answer.first, 0, 'g', 17)
+                          .arg(answer.second, 0, 'g', 17)
+                          .arg(answer.percent));
+}
+
 } // namespace
 
 QString Test::version() const
@@ -28,6 +56,7 @@ QString Test::version() const
         for (const QString &choice : question.choices)
             addText(hash, choice);
         addText(hash, question.correctText);
+        addKey(hash, question);
     }
     // Eight hexadecimal digits tell a teacher's tests apart and fit a column.
     return QString::fromLatin1(hash.result().toHex().left(8));
