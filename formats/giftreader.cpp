@@ -10,6 +10,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 const QString GiftReader::KeepOrderComment = u"// izpit: keep order"_s;
+const QString GiftReader::PictureComment = u"// izpit: picture:"_s;
 const QString GiftReader::Gap = u"_____"_s;
 
 namespace {
@@ -21,6 +22,7 @@ struct Block
     QString text;
     QList<int> lineNumbers;
     bool keepsOrder = false;
+    QString pictureDescription;
 
     bool isEmpty() const { return text.isEmpty(); }
     int lineAt(qsizetype i) const
@@ -121,6 +123,7 @@ public:
     {
         m_question.line = m_block.lineAt(0);
         m_question.keepsOrder = m_block.keepsOrder;
+        m_question.pictureDescription = m_block.pictureDescription;
         qsizetype pos = skipTitle(skipSpace(m_text, 0));
         pos = readFormat(m_text, skipSpace(m_text, pos), m_format);
 
@@ -448,6 +451,8 @@ Bank GiftReader::read(const QString &path, const QStringList &lines, QList<Diagn
         const QString trimmed = lines[n].trimmed();
         if (trimmed == KeepOrderComment)
             block.keepsOrder = true;
+        if (trimmed.startsWith(PictureComment))
+            block.pictureDescription = trimmed.sliced(PictureComment.size()).trimmed();
         if (trimmed.startsWith(u"$CATEGORY:") && bank.questions.isEmpty())
             bank.category = trimmed.sliced(10).trimmed();
         if (trimmed.startsWith(u"//") || trimmed.startsWith(u"$CATEGORY:"))

@@ -26,7 +26,9 @@
 //
 // A comment line "// izpit: keep order" in a question, or just before it, keeps
 // its choices in the order written (for "all of the above"); other readers of
-// GIFT take it for a comment.
+// GIFT take it for a comment. Likewise "// izpit: picture: what it shows"
+// describes the question's picture in words, for a screen reader and the
+// kept review.
 //
 // The kinds of GIFT question that are not multiple choice with one correct
 // choice (matching, numerical, short answer, essay, description, weighted
@@ -37,6 +39,7 @@ class GiftReader
 
 public:
     static const QString KeepOrderComment;
+    static const QString PictureComment;
     static const QString Gap;
 
     // lines: the decoded lines of the file at `path`, without their line ends.

@@ -66,16 +66,18 @@ bool readsBackAs(const QString &block, const BankQuestion &q)
     feedback.resize(q.choices.size());
     return r.text == q.text && r.choices == q.choices && r.correct == q.correct &&
            r.choiceFeedback == feedback && r.explanation == q.explanation &&
-           r.keepsOrder == q.keepsOrder;
+           r.keepsOrder == q.keepsOrder && r.pictureDescription == q.pictureDescription;
 }
 
 } // namespace
 
 QString GiftWriter::question(const BankQuestion &q)
 {
-    const QString keepOrder = q.keepsOrder ? GiftReader::KeepOrderComment + u'\n' : QString();
-    const QString plain = keepOrder + block(q, false);
-    return readsBackAs(plain, q) ? plain : keepOrder + block(q, true);
+    QString comments = q.keepsOrder ? GiftReader::KeepOrderComment + u'\n' : QString();
+    if (!q.pictureDescription.isEmpty())
+        comments += GiftReader::PictureComment + u' ' + q.pictureDescription + u'\n';
+    const QString plain = comments + block(q, false);
+    return readsBackAs(plain, q) ? plain : comments + block(q, true);
 }
 
 QByteArray GiftWriter::write(const QList<BankQuestion> &questions)

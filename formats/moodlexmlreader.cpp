@@ -343,6 +343,7 @@ private:
                 if (!names.isEmpty() && file.name == names.first() && question.picture.isEmpty()) {
                     question.picture = data;
                     question.pictureLine = file.line;
+                    question.pictureDescription = altText(names.first());
                 }
             }
             if (!question.picture.isEmpty() && !question.pictureFormat()) {
@@ -351,6 +352,7 @@ private:
                                          "question is shown without it")
                          .arg(names.first()));
                 question.picture.clear();
+                question.pictureDescription.clear();
             } else if (!names.isEmpty() && question.picture.isEmpty()) {
                 warn(m_written.line,
                      MoodleXmlReader::tr("the question shows the picture \"%1\", which the file "
@@ -362,6 +364,26 @@ private:
                                          "the first, \"%2\"")
                          .arg(QString::number(names.size()), names.first()));
             }
+        }
+
+        // What the first <img> that shows the picture `name` says of it in its
+        // alt attribute, as text.
+        QString altText(const QString &name) const
+        {
+            static const QRegularExpression images(u"<img\\b[^>]*>"_s,
+                                                   QRegularExpression::CaseInsensitiveOption);
+            static const QRegularExpression alt(u"\\balt\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)')"_s,
+                                                QRegularExpression::CaseInsensitiveOption);
+            for (auto match = images.globalMatch(m_written.text.text); match.hasNext();) {
+                const QString image = match.next().captured();
+                if (!QUrl::fromPercentEncoding(image.toUtf8())
+                         .contains(u"@@PLUGINFILE@@/"_s + name))
+                    continue;
+                const QRegularExpressionMatch said = alt.match(image);
+                const QString written = said.captured(1) + said.captured(2);
+                return HtmlText::toText(written, HtmlText::Format::Html).simplified();
+            }
+            return {};
         }
 
         // The file's data; base64 may be broken over lines.

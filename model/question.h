@@ -16,4 +16,8 @@ struct Question
     // The choices are shown in the order written ("all of the above"), not in
     // an order drawn per run.
     bool keepsOrder = false;
+    // What the picture shows, in the author's words: a screen reader says it
+    // for the picture, and the kept review prints it under the picture.
+    // Empty when the author gave none.
+    QString pictureDescription = {};
 };

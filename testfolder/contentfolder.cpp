@@ -157,7 +157,7 @@ void ContentFolder::makeTest(const Bank &bank, const Settings &settings)
             picture = embeddedPictureName(m_questionsPath, written.pictureLine);
         test.questions.append(Question{written.text, written.choices,
                                        written.choices[written.correct], written.explanationRows(),
-                                       picture, written.keepsOrder});
+                                       picture, written.keepsOrder, written.pictureDescription});
         m_written.append(written);
     }
     m_test = test;

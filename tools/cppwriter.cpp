@@ -62,6 +62,7 @@ QByteArray CppWriter::write(const Test &test, const QString &resourceName)
         out += "        " + list(question.explanation, "        ") + ",\n";
         out += "        " + literal(resourcePath(question.picture)) + ",\n";
         out += QByteArray("        ") + (question.keepsOrder ? "true" : "false") + ",\n";
+        out += "        " + literal(question.pictureDescription) + ",\n";
         out += "    });\n";
     }
     out += "    test.settings = Settings(" + list(test.settings.rows(), "    ") + ");\n";
