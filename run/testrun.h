@@ -57,6 +57,10 @@ public:
     // The review's words for a mark, "chosen, right" and so on; none for
     // Mark::None.
     static QString markText(Mark mark);
+    // The review's sign for a mark, which tells right from wrong without
+    // colour: ✓ for a right choice, chosen or not, ✗ for a wrong one; none
+    // for Mark::None.
+    static QString markSign(Mark mark);
 
     const Settings &settings() const { return m_settings; }
     Phase phase() const { return m_phase; }

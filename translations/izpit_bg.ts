@@ -644,6 +644,10 @@
         <source>Cancel</source>
         <translation>Отказ</translation>
     </message>
+    <message>
+        <source>The test starts once you have written your name.</source>
+        <translation>Тестът започва, щом напишете името си.</translation>
+    </message>
 </context>
 <context>
     <name>PictureCheck</name>
@@ -1016,14 +1020,6 @@ Try again, or save it in another file and tell your teacher where.</source>
         <translation>Отговорени: %1 от %2</translation>
     </message>
     <message>
-        <source>%1 – right answer</source>
-        <translation>%1 – верен отговор</translation>
-    </message>
-    <message>
-        <source>%1 – wrong answer</source>
-        <translation>%1 – грешен отговор</translation>
-    </message>
-    <message>
         <source>Answers</source>
         <translation>Отговори</translation>
     </message>
@@ -1073,6 +1069,22 @@ Try again, or save it in another file and tell your teacher where.</source>
     <message>
         <source>Answer %1: not chosen, %2</source>
         <translation>Отговор %1: не е избран, %2</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Мащаб %1 %</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Запазено: %1</translation>
+    </message>
+    <message>
+        <source>right answer</source>
+        <translation>верен отговор</translation>
+    </message>
+    <message>
+        <source>wrong answer</source>
+        <translation>грешен отговор</translation>
     </message>
 </context>
 <context>

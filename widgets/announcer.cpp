@@ -1,12 +1,38 @@
 #include "announcer.h"
 
 #include <QAccessibleWidget>
+#include <QTimer>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// One sentence, as a notification of no size.
+class Notice : public QWidget
+{
+    Q_OBJECT
+
+public:
+    Notice(const QString &sentence, QWidget *parent) : QWidget(parent)
+    {
+        setFixedSize(0, 0);
+        setFocusPolicy(Qt::NoFocus);
+        setAccessibleName(sentence);
+    }
+};
+
+// Long past the time a screen reader takes to work through the events of a
+// flood of changes.
+constexpr auto NoticeLife = 30s;
+
+} // namespace
 
 Announcer::Announcer(QWidget *parent) : QWidget(parent)
 {
     setFixedSize(0, 0);
     setFocusPolicy(Qt::NoFocus);
-    hide();
     QAccessible::installFactory(accessibleInterface);
 }
 
@@ -20,9 +46,12 @@ void Announcer::announce(const QString &sentence)
 
 void Announcer::say()
 {
-    hide();
-    setAccessibleName(*std::exchange(m_waiting, std::nullopt));
-    show();
+    if (m_last)
+        QTimer::singleShot(NoticeLife, m_last, &QObject::deleteLater);
+    const QString sentence = *std::exchange(m_waiting, std::nullopt);
+    m_last = new Notice(sentence, this);
+    m_last->show();
+    emit said(sentence);
 }
 
 bool Announcer::eventFilter(QObject *watched, QEvent *event)
@@ -38,7 +67,9 @@ bool Announcer::eventFilter(QObject *watched, QEvent *event)
 
 QAccessibleInterface *Announcer::accessibleInterface(const QString &className, QObject *object)
 {
-    if (className != QLatin1StringView(staticMetaObject.className()))
+    if (className != QLatin1StringView(Notice::staticMetaObject.className()))
         return nullptr;
-    return new QAccessibleWidget(static_cast<Announcer *>(object), QAccessible::Notification);
+    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
 }
+
+#include "announcer.moc"

@@ -19,6 +19,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QShortcut;
 class TextBox;
 class ZoomStyle;
@@ -98,6 +99,7 @@ private:
     void connectActions();
     void createKeys();
     void createZoomKeys();
+    void followFocus();
     void startUp();
 
     // User actions.
@@ -113,6 +115,7 @@ private:
     void restoreHelp();
     void saveReview();
     void printReview();
+    void zoomTo(Zoom zoom);
 
     // Displays.
     void showSlot();
@@ -125,12 +128,13 @@ private:
     void checkRecordedChoice();
     void deselect(int option);
     void setStrip(quint32 colour, const QString &meaning);
-    void markOption(int option, quint32 colour);
+    void markOption(int option, TestRun::Mark mark);
     void showReviewMarks();
     static QString reviewAnswerName(int option, TestRun::Mark mark);
     QString helpBoxText() const;
     void drawBars();
     bool keepFocusFrom(std::initializer_list<QWidget *> controls, QWidget *to);
+    void zoomDialogs();
     void centreOnScreen();
     QSize freeArea() const;
     bool isGraded() const;
@@ -138,8 +142,11 @@ private:
     // What the announcer says.
     QString slotSentence() const;
     QString scoreCaption() const;
+    QString scoreSentence() const;
+    static QString optionCaption(int option);
     QString gradeSentence() const;
     void announceChoice(int option);
+    void announce(const QString &sentence);
 
     TestRun m_run;
     PictureBook m_pictures;
@@ -149,6 +156,8 @@ private:
     // The author line covers the help box.
     bool m_authorShown = false;
     QString m_learner;
+    // The option a key has just chosen takes the focus, which says the choice.
+    bool m_choiceTold = false;
 
     QPushButton *m_nextButton = nullptr;
     QPushButton *m_backButton = nullptr;
@@ -172,6 +181,7 @@ private:
     PictureBox *m_pictureBox = nullptr;
     TextBox *m_helpBox = nullptr;
     Announcer *m_announcer = nullptr;
+    QScrollArea *m_scrollArea = nullptr;
     ZoomStyle *m_style = nullptr;
     QAction *m_exitAction = nullptr;
     QAction *m_authorAction = nullptr;
