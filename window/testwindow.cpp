@@ -418,12 +418,14 @@ void TestWindow::centreOnScreen()
                                     screen()->availableGeometry()));
 }
 
-// The room the screen leaves for the window: its free area, less the title
-// bar a desktop adds, as tall as the style draws one.
+// The room the screen leaves for the window: its free area, less the frame
+// the desktop puts around the window; before the window is shown, less a
+// title bar as tall as the style draws one.
 QSize TestWindow::freeArea() const
 {
-    return screen()->availableGeometry().size() -
-           QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const QSize frame = isVisible() ? frameGeometry().size() - size()
+                                    : QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    return screen()->availableGeometry().size() - frame;
 }
 
 void TestWindow::next()
