@@ -44,12 +44,15 @@ class ZoomStyle;
 // by the buttons they press (createKeys). What the controls show in colour
 // and length is also in their accessible names and descriptions, set by the
 // same display steps that draw it. What changes away from the keyboard focus
-// (a new question, a choice, the score) the announcer says to a screen
-// reader after each user action, once the displays are done.
+// (a new question, a choice, a zoom step) the announcer says to a screen
+// reader after each user action, once the displays are done; what grading
+// changes, the focus it hands to the score says. After a dialog the focus
+// comes back to the learner's place (FocusReturn).
 //
 // The window is laid out at its designed size or at a zoom of it (setZoom);
 // the displays place what they draw relative to the controls, whatever the
-// zoom.
+// zoom. A zoom larger than the screen scrolls the client area, which follows
+// the focus.
 //
 // After grading, Ctrl+S and Ctrl+P keep the review: a ReviewDocument built from
 // the run, saved as PDF or printed (KeepReview). A results file is kept by a
