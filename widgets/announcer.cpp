@@ -1,11 +1,6 @@
 #include "announcer.h"
 
 #include <QAccessibleWidget>
-#include <QTimer>
-
-#include <chrono>
-
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -23,9 +18,8 @@ public:
     }
 };
 
-// Long past the time a screen reader takes to work through the events of a
-// flood of changes.
-constexpr auto NoticeLife = 30s;
+// Far more sentences than a screen reader falls behind by.
+constexpr int NoticeCount = 8;
 
 } // namespace
 
@@ -46,11 +40,15 @@ void Announcer::announce(const QString &sentence)
 
 void Announcer::say()
 {
-    if (m_last)
-        QTimer::singleShot(NoticeLife, m_last, &QObject::deleteLater);
     const QString sentence = *std::exchange(m_waiting, std::nullopt);
-    m_last = new Notice(sentence, this);
-    m_last->show();
+    if (m_notices.size() < NoticeCount) {
+        m_notices.append(new Notice(sentence, this));
+    } else {
+        m_notices.move(0, NoticeCount - 1);
+        m_notices.last()->hide();
+        m_notices.last()->setAccessibleName(sentence);
+    }
+    m_notices.last()->show();
     emit said(sentence);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -19,9 +18,11 @@ class QAccessibleInterface;
 // to the event, which may be a while after it was sent; and it skips an
 // object's event when a newer one of the same object waits behind it. A
 // notification that changed its name for every sentence would thus be heard
-// with the wrong sentence, or not at all, after quick keys. The last one stays
-// for the screen reader's review of the window; the others go once the screen
-// reader has long heard them.
+// with the wrong sentence, or not at all, after quick keys. A few
+// notifications take turns, none of them ever deleted: a screen reader that
+// asks a deleted object about its event may wait a long while for the
+// answer. The last one stays shown for the screen reader's review of the
+// window.
 //
 // A screen reader speaks for the active window: a sentence said while another
 // window is active (a message box that has just closed) waits until this one
@@ -37,7 +38,7 @@ public:
     void announce(const QString &sentence);
 
     // The notification of the last sentence said, if any.
-    QWidget *lastNotice() const { return m_last; }
+    QWidget *lastNotice() const { return m_notices.value(m_notices.size() - 1); }
 
     // Gives the notifications their role in the accessibility tree.
     static QAccessibleInterface *accessibleInterface(const QString &className, QObject *object);
@@ -53,5 +54,5 @@ private:
     void say();
 
     std::optional<QString> m_waiting;
-    QPointer<QWidget> m_last;
+    QList<QWidget *> m_notices; // the one said last, last
 };
