@@ -74,6 +74,7 @@ Question BankQuestion::question(const QString &picturePath) const
     q.shortAnswer = shortAnswer;
     q.numerical = numerical;
     q.name = name;
+    q.pictureDescription = pictureDescription;
     return q;
 }
 
@@ -85,7 +86,8 @@ bool BankQuestion::sameAs(const BankQuestion &o) const
            shortAnswer == o.shortAnswer && numerical == o.numerical &&
            padded(answerFeedback, answerLines.size()) ==
                padded(o.answerFeedback, o.answerLines.size()) &&
-           explanation == o.explanation && keepsOrder == o.keepsOrder;
+           explanation == o.explanation && keepsOrder == o.keepsOrder &&
+           pictureDescription == o.pictureDescription;
 }
 
 void BankQuestion::check(const QString &path, int line, QList<Diagnostic> &reasons,

@@ -55,6 +55,7 @@ public:
     bool keepsOrder = false; // the choices are shown in the order written
     QByteArray picture;      // the picture file the question file holds for it
     int pictureLine = 0;     // where that picture is written
+    QString pictureDescription; // what the picture shows, as the author says
 
     bool isPlayable() const { return state == State::Playable; }
     // The format of `picture` by its first bytes: "jpeg", "png", or null for

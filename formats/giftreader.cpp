@@ -12,6 +12,7 @@ using namespace Qt::Literals::StringLiterals;
 
 const QString GiftReader::KeepOrderComment = u"// izpit: keep order"_s;
 const QString GiftReader::CaseMattersComment = u"// izpit: case matters"_s;
+const QString GiftReader::PictureComment = u"// izpit: picture:"_s;
 const QString GiftReader::Gap = u"_____"_s;
 
 namespace {
@@ -36,6 +37,7 @@ struct Block
     QList<int> lineNumbers;
     QList<int> keepOrderLines;
     QList<int> caseMattersLines;
+    QList<std::pair<int, QString>> pictureDescriptions; // line, words
 
     bool isEmpty() const { return text.isEmpty(); }
     int lineAt(qsizetype i) const
@@ -69,6 +71,10 @@ struct Block
         };
         part.keepOrderLines = within(keepOrderLines);
         part.caseMattersLines = within(caseMattersLines);
+        for (const auto &[line, words] : pictureDescriptions) {
+            if (line > after && line <= last)
+                part.pictureDescriptions.append({line, words});
+        }
         return part;
     }
 };
@@ -259,6 +265,8 @@ public:
     {
         m_question.line = m_block.lineAt(0);
         m_question.keepsOrder = !m_block.keepOrderLines.isEmpty();
+        if (!m_block.pictureDescriptions.isEmpty())
+            m_question.pictureDescription = m_block.pictureDescriptions.last().second;
         qsizetype pos = readTitle(skipSpace(m_text, 0));
         pos = readFormat(m_text, skipSpace(m_text, pos), m_format);
 
@@ -767,6 +775,9 @@ public:
                 m_block.keepOrderLines.append(n + 1);
             if (trimmed == GiftReader::CaseMattersComment)
                 m_block.caseMattersLines.append(n + 1);
+            if (trimmed.startsWith(GiftReader::PictureComment))
+                m_block.pictureDescriptions.append(
+                    {n + 1, trimmed.sliced(GiftReader::PictureComment.size()).trimmed()});
             if (trimmed.startsWith(u"$CATEGORY:") && m_bank.questions.isEmpty())
                 m_bank.category = trimmed.sliced(10).trimmed();
             if (trimmed.startsWith(u"//") || trimmed.startsWith(u"$CATEGORY:"))

@@ -33,9 +33,11 @@
 // description, both left out.
 //
 // A comment line "// izpit: keep order" in a question, or just before it, keeps
-// its choices in the order written (for "all of the above"), and "// izpit:
-// case matters" makes a short answer's case count, as Moodle XML can say;
-// other readers of GIFT take them for comments.
+// its choices in the order written (for "all of the above"), "// izpit:
+// case matters" makes a short answer's case count, as Moodle XML can say, and
+// "// izpit: picture: what it shows" describes the question's picture in
+// words, for a screen reader and the kept review; other readers of GIFT take
+// them for comments.
 //
 // A question that cannot be played is left out with every reason found, and
 // reading goes on with the next one. Two questions with no blank line between
@@ -47,6 +49,7 @@ class GiftReader
 public:
     static const QString KeepOrderComment;
     static const QString CaseMattersComment;
+    static const QString PictureComment;
     static const QString Gap;
 
     // lines: the decoded lines of the file at `path`, without their line ends.

@@ -186,6 +186,8 @@ QString comments(const BankQuestion &q)
         lines += GiftReader::KeepOrderComment + u'\n';
     if (q.kind == Question::Kind::ShortAnswer && q.shortAnswer.caseMatters)
         lines += GiftReader::CaseMattersComment + u'\n';
+    if (!q.pictureDescription.isEmpty())
+        lines += GiftReader::PictureComment + u' ' + q.pictureDescription + u'\n';
     return lines;
 }
 

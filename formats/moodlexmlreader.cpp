@@ -414,6 +414,7 @@ private:
                     m_question.picture.isEmpty()) {
                     m_question.picture = data;
                     m_question.pictureLine = file.line;
+                    m_question.pictureDescription = altText(names.first());
                 }
             }
             if (!m_question.picture.isEmpty() && !m_question.pictureFormat()) {
@@ -422,6 +423,7 @@ private:
                                          "question is shown without it")
                          .arg(names.first()));
                 m_question.picture.clear();
+                m_question.pictureDescription.clear();
             } else if (!names.isEmpty() && m_question.picture.isEmpty()) {
                 warn(m_written.line,
                      MoodleXmlReader::tr("the question shows the picture \"%1\", which the file "
@@ -433,6 +435,26 @@ private:
                                          "the first, \"%2\"")
                          .arg(QString::number(names.size()), names.first()));
             }
+        }
+
+        // What the first <img> that shows the picture `name` says of it in its
+        // alt attribute, as text.
+        QString altText(const QString &name) const
+        {
+            static const QRegularExpression images(u"<img\\b[^>]*>"_s,
+                                                   QRegularExpression::CaseInsensitiveOption);
+            static const QRegularExpression alt(u"\\balt\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)')"_s,
+                                                QRegularExpression::CaseInsensitiveOption);
+            for (auto match = images.globalMatch(m_written.text.text); match.hasNext();) {
+                const QString image = match.next().captured();
+                if (!QUrl::fromPercentEncoding(image.toUtf8())
+                         .contains(u"@@PLUGINFILE@@/"_s + name))
+                    continue;
+                const QRegularExpressionMatch said = alt.match(image);
+                const QString written = said.captured(1) + said.captured(2);
+                return HtmlText::toText(written, HtmlText::Format::Html).simplified();
+            }
+            return {};
         }
 
         // The file's data; base64 may be broken over lines.

@@ -52,4 +52,8 @@ struct Question
     // the test), and the name or ID the file gives it, empty for none.
     int number = 0;
     QString name = {};
+    // What the picture shows, in the author's words: a screen reader says it
+    // for the picture, and the kept review prints it under the picture.
+    // Empty when the author gave none.
+    QString pictureDescription = {};
 };

@@ -233,21 +233,32 @@ std::optional<QImage> PictureCheck::decodeWhole()
     return m_fault ? std::nullopt : std::optional<QImage>(image);
 }
 
-// A picture larger than the box is reduced to fit it whole, once, here: its
-// sides in their own proportion, its pixels averaged smoothly. One that fits
-// is kept as it was decoded.
+// A picture larger than the box is reduced once, here, to fit it whole at the
+// largest the window draws it: its sides in their own proportion, its pixels
+// averaged smoothly. One that fits is kept as it was decoded.
 void PictureCheck::fitToBox(const QImage &image)
 {
     const QSize box(PictureLimits::BoxWidth, PictureLimits::BoxHeight);
-    if (image.width() <= box.width() && image.height() <= box.height()) {
+    const QSize shown = sizeInBox(image.size());
+    if (shown == image.size()) {
         m_shown = image;
         return;
     }
-    m_shown = image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QSize sharp = box * PictureLimits::SharpScale;
+    m_shown = image.width() <= sharp.width() && image.height() <= sharp.height()
+                  ? image
+                  : image.scaled(sharp, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     m_warnings.append(tr("%1x%2 pixels: larger than the picture box of %3x%4, so the picture is "
                          "shown reduced to %5x%6; draw it at the box's size to show it sharp")
                           .arg(QString::number(image.width()), QString::number(image.height()),
                                QString::number(box.width()), QString::number(box.height()),
-                               QString::number(m_shown.width()),
-                               QString::number(m_shown.height())));
+                               QString::number(shown.width()), QString::number(shown.height())));
+}
+
+QSize PictureCheck::sizeInBox(QSize size)
+{
+    const QSize box(PictureLimits::BoxWidth, PictureLimits::BoxHeight);
+    if (size.width() <= box.width() && size.height() <= box.height())
+        return size;
+    return size.scaled(box, Qt::KeepAspectRatio);
 }

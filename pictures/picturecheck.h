@@ -50,9 +50,14 @@ public:
     QSize size() const { return m_size; }
     // What the author should know of a picture that is not refused.
     const QStringList &warnings() const { return m_warnings; }
-    // Once decoded, what the picture box shows of the picture: the picture,
-    // reduced to fit the box when it is larger; null when it is refused.
+    // Once decoded, the picture the picture box shows: the picture, or when
+    // it is larger than the box, the picture reduced to fit the box
+    // PictureLimits::SharpScale times over; null when it is refused.
     const QImage &shown() const { return m_shown; }
+
+    // The size the picture box shows a picture of `size` at, at the designed
+    // zoom: its own, or reduced to fit the box, its sides in their proportion.
+    static QSize sizeInBox(QSize size);
 
 private:
     void checkLayout(const PictureLayout &layout);

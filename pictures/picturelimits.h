@@ -21,4 +21,9 @@ struct PictureLimits
     // corner; a larger picture is reduced to fit it.
     static constexpr int BoxWidth = 225;
     static constexpr int BoxHeight = 137;
+    // A picture larger than the box is kept only as far reduced as the window
+    // ever draws it: to fit the box this many times over, for 200 % on a
+    // screen of two device pixels to a pixel. The window scales it from there,
+    // sharp at every zoom.
+    static constexpr int SharpScale = 4;
 };

@@ -423,6 +423,20 @@ QString TestRun::scoreText(const Score &score)
     return u"%1/%2 = %3%"_s.arg(score.right).arg(score.total).arg(score.percent);
 }
 
+QString TestRun::markSign(Mark mark)
+{
+    switch (mark) {
+    case Mark::ChosenRight:
+    case Mark::Right:
+        return QStringLiteral("✓");
+    case Mark::ChosenWrong:
+        return QStringLiteral("✗");
+    case Mark::None:
+        break;
+    }
+    return {};
+}
+
 QString TestRun::markText(Mark mark)
 {
     switch (mark) {

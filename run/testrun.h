@@ -67,6 +67,10 @@ public:
     // How a question of `kind` is answered and scored, said under the
     // question where that is not one choice or a typed answer.
     static QString instruction(Question::Kind kind);
+    // The review's sign for a mark, which tells right from wrong without
+    // colour: ✓ for a right choice, chosen or not, ✗ for a wrong one; none
+    // for Mark::None.
+    static QString markSign(Mark mark);
 
     const Settings &settings() const { return m_settings; }
     Phase phase() const { return m_phase; }

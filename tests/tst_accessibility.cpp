@@ -1,8 +1,11 @@
+#include "confirmation.h"
+#include "dialogs.h"
 #include "windowfixture.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QStyle>
 
 #include <algorithm>
@@ -30,7 +33,7 @@ const QList<double> AccessibilityDraws = {0, 0, 0, 0};
 
 // Acts as the learner: 'A' to 'E' click an option, '1' to '5' press that key
 // where the focus is, '>' and '<' click Next and Back, 'G' grades, 'n' and 'b'
-// are Next and Back in the review, 'a' the Author command.
+// are Next and Back in the review, 'a' the Author command, 'z' Ctrl+Plus.
 void act(Session &session, const QString &steps)
 {
     for (const QChar step : steps) {
@@ -50,7 +53,19 @@ void act(Session &session, const QString &steps)
             session.reviewBack();
         else if (step == u'a')
             session.authorAction()->trigger();
+        else if (step == u'z')
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
     }
+}
+
+// Slot 0 shows a question and a first answer of several lines each.
+Test longTextContent()
+{
+    Test test = accessibilityContent();
+    test.questions[2].text = u"Въпрос за три реда: "_s + QString(u"дума "_s).repeated(40).trimmed();
+    test.questions[2].choices[0] = u"Отговор на два реда: "_s + QString(u"да "_s).repeated(20);
+    test.questions[2].correctText = test.questions[2].choices[2];
+    return test;
 }
 
 QAccessibleInterface *accessible(QWidget *control)
@@ -118,6 +133,14 @@ private slots:
     void announcements();
     void gradingSaysTheScore_data();
     void gradingSaysTheScore();
+    void startSaysTheFirstQuestion();
+    void eachSentenceANotification();
+    void textBoxesSayTheirWholeText_data();
+    void textBoxesSayTheirWholeText();
+    void focusComesBackAfterDialogs_data();
+    void focusComesBackAfterDialogs();
+    void pictureSaysWhatItShows();
+    void reviewMarksHoldWithoutColour();
     void announcementsWaitForTheWindow();
     void qtStringsInBulgarian();
     void disabledCaptionsReadable();
@@ -141,7 +164,6 @@ void tst_Accessibility::namesAndRoles_data()
                               << u"Помощ и обяснения"_s;
     QTest::newRow("option") << u"Option1(2)"_s << QAccessible::RadioButton << u"Отговор C"_s;
     QTest::newRow("option group") << u"Frame1"_s << QAccessible::Grouping << u"Отговори"_s;
-    QTest::newRow("announcer") << u"announcer"_s << QAccessible::Notification << QString();
     QTest::newRow("status strip") << u"Picture1"_s << QAccessible::StatusBar << u"Няма отговор"_s;
     QTest::newRow("picture") << u"Picture2"_s << QAccessible::Graphic << u"Чертеж към въпроса"_s;
     QTest::newRow("position bar") << u"Shape1"_s << QAccessible::ProgressBar << u"Въпрос 1 от 3"_s;
@@ -238,24 +260,24 @@ void tst_Accessibility::announcements_data()
     QTest::newRow("Next on the last slot, said again")
         << u">>>"_s << QStringList{second, third, third};
     QTest::newRow("a choice, and the same again") << u"BB"_s << QStringList{chosenB, chosenB};
-    QTest::newRow("a key, and again on the option it focused")
-        << u"22"_s << QStringList{chosenB, chosenB};
+    // The first key moves the focus to the option, which says the choice.
+    QTest::newRow("a key, and again on the option it focused") << u"22"_s << QStringList{chosenB};
+    QTest::newRow("a click, then a key on the option it focused")
+        << u"B2"_s << QStringList{chosenB, chosenB};
     QTest::newRow("back to an answered slot")
         << u"B><"_s << QStringList{chosenB, second, u"Въпрос 1 от 3, отговорен: Въпрос 2"_s};
-    // The score is said by the focus grading hands to it, see gradingSaysTheScore.
-    QTest::newRow("grading: the first slot")
-        << u"B>AG"_s
-        << QStringList{chosenB, second, u"Избран отговор A: п"_s,
-                       u"Въпрос 1 от 3, грешен отговор: Въпрос 2"_s};
+    // The score and the first slot are said by the focus grading hands to the
+    // score, see gradingSaysTheScore.
+    QTest::newRow("grading") << u"B>AG"_s << QStringList{chosenB, second, u"Избран отговор A: п"_s};
     QTest::newRow("the review: the verdict of each slot")
         << u"C>BGnnb"_s
         << QStringList{u"Избран отговор C: z"_s,
                        second,
                        u"Избран отговор B: р"_s,
-                       u"Въпрос 1 от 3, верен отговор: Въпрос 2"_s,
                        u"Въпрос 2 от 3, верен отговор: Въпрос 1"_s,
                        third,
                        u"Въпрос 2 от 3, верен отговор: Въпрос 1"_s};
+    QTest::newRow("zoom steps") << u"zz"_s << QStringList{u"Мащаб 110 %"_s, u"Мащаб 125 %"_s};
     QTest::newRow("the author line")
         << u"a"_s << QStringList{u"За повече информация посетете www.izpit.example."_s};
 }
@@ -269,27 +291,28 @@ void tst_Accessibility::announcements()
     session.activate();
     const Announcements announcements(&session.window);
     act(session, steps);
-    QCOMPARE(announcements.said, said);
+    // The author line is said once the menu has given the focus back.
+    QTRY_COMPARE(announcements.said, said);
 }
 
-// After grading a screen reader hears the score, the verdict and the review's
-// keys once: through the focus, when grading took the focus away and handed it
-// to the score, or else in the announcement before the first slot.
+// After grading a screen reader hears the score, the verdict, the review's
+// keys and the first slot of the review once, wherever the focus was: through
+// the focus, which grading hands to the score. A screen reader that falls
+// behind the many changes of grading skips what the announcer says, but never
+// the focus. Once the focus has left the score, the score says the score alone.
 void tst_Accessibility::gradingSaysTheScore_data()
 {
     QTest::addColumn<QString>("focus");
-    QTest::addColumn<bool>("toScore");
 
-    QTest::newRow("on Grade") << u"Command2(0)"_s << true;
-    QTest::newRow("on an option") << u"Option1(1)"_s << true;
-    QTest::newRow("on the help box") << u"Text1(0)"_s << false;
-    QTest::newRow("on an answer box") << u"Text2(1)"_s << false;
+    QTest::newRow("on Grade") << u"Command2(0)"_s;
+    QTest::newRow("on an option") << u"Option1(1)"_s;
+    QTest::newRow("on the help box") << u"Text1(0)"_s;
+    QTest::newRow("on an answer box") << u"Text2(1)"_s;
 }
 
 void tst_Accessibility::gradingSaysTheScore()
 {
     QFETCH(QString, focus);
-    QFETCH(bool, toScore);
 
     Session session(accessibilityContent(), AccessibilityDraws);
     session.activate();
@@ -301,9 +324,165 @@ void tst_Accessibility::gradingSaysTheScore()
     const QString score =
         u"Резултат: 0/3 = 0%. Преглед: Ctrl+S го запазва като PDF файл, Ctrl+P го отпечатва."_s;
     const QString slot = u"Въпрос 1 от 3, грешен отговор: Въпрос 2"_s;
+    QCOMPARE(QApplication::focusWidget(), session.scoreLabel());
+    QCOMPARE(session.scoreLabel()->accessibleName(), score + u' ' + slot);
+    QCOMPARE(announcements.said, QStringList());
+
+    QTest::keyClick(session.scoreLabel(), Qt::Key_Tab);
     QCOMPARE(session.scoreLabel()->accessibleName(), score);
-    QCOMPARE(QApplication::focusWidget(), toScore ? session.scoreLabel() : session.control(focus));
-    QCOMPARE(announcements.said, QStringList{toScore ? slot : score + u' ' + slot});
+}
+
+// At the start a screen reader names the window and then the help box in
+// focus: the window's description says the first question in between. Once
+// the learner moves on, it is gone.
+void tst_Accessibility::startSaysTheFirstQuestion()
+{
+    Session session(accessibilityContent(), AccessibilityDraws);
+    session.activate();
+    QCOMPARE(QApplication::focusWidget(), session.helpBox());
+    QCOMPARE(accessible(&session.window)->text(QAccessible::Description),
+             u"Въпрос 1 от 3, без отговор: Въпрос 2"_s);
+    QTest::keyClick(session.helpBox(), Qt::Key_Tab);
+    QCOMPARE(accessible(&session.window)->text(QAccessible::Description), QString());
+}
+
+// Each sentence is a notification of its own, which keeps its words: a screen
+// reader that comes to the event of one after the next was said still reads
+// the right one, and does not skip it as the same object's older event.
+void tst_Accessibility::eachSentenceANotification()
+{
+    Session session(accessibilityContent(), AccessibilityDraws);
+    session.activate();
+    auto *announcer = session.window.findChild<Announcer *>();
+    QCOMPARE(announcer->lastNotice(), nullptr);
+    session.next();
+    QPointer<QWidget> first = announcer->lastNotice();
+    session.next();
+    QWidget *second = announcer->lastNotice();
+    QVERIFY(first && second && first != second);
+    for (QWidget *notice : {first.get(), second}) {
+        QVERIFY(notice->isVisible());
+        QCOMPARE(accessible(notice)->role(), QAccessible::Notification);
+    }
+    QCOMPARE(accessible(first)->text(QAccessible::Name), u"Въпрос 2 от 3, без отговор: Въпрос 1"_s);
+    QCOMPARE(accessible(second)->text(QAccessible::Name),
+             u"Въпрос 3 от 3, без отговор: Въпрос 0"_s);
+}
+
+// A screen reader says of a text box in focus its line at the cursor and then
+// its description: together the whole text, each part once. Reached with Tab,
+// a box reads from its start; left, it describes nothing.
+void tst_Accessibility::textBoxesSayTheirWholeText_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("question") << u"Text2(0)"_s;
+    QTest::newRow("answer") << u"Text2(1)"_s;
+    QTest::newRow("help") << u"Text1(0)"_s;
+}
+
+void tst_Accessibility::textBoxesSayTheirWholeText()
+{
+    QFETCH(QString, box);
+
+    Session session(longTextContent(), AccessibilityDraws);
+    session.activate();
+    auto *target = session.control<TextBox>(box);
+    target->moveCursor(QTextCursor::End);
+    session.nextButton()->setFocus(Qt::TabFocusReason);
+    session.tabTo(target);
+
+    QAccessibleInterface *interface = accessible(target);
+    int start = 0;
+    int end = 0;
+    const QString line =
+        interface->textInterface()->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+    QCOMPARE(interface->textInterface()->cursorPosition(), 0);
+    const QString rest = interface->text(QAccessible::Description);
+    QVERIFY2(!rest.isEmpty() && !rest.contains(line.trimmed()), qPrintable(line + u'|' + rest));
+    QCOMPARE((line + u' ' + rest).simplified(), target->text().simplified());
+
+    QTest::keyClick(target, Qt::Key_Tab);
+    QCOMPARE(interface->text(QAccessible::Description), QString());
+}
+
+// After a dialog over the window, the focus is where the learner left it, the
+// menu bar aside. (That a screen reader is told so once the window is active
+// needs a screen reader to hear: a transcript of Orca shows it.)
+void tst_Accessibility::focusComesBackAfterDialogs_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("command");
+
+    QTest::newRow("Exit, no") << u"B"_s << u"Option1(1)"_s << u"exit"_s;
+    QTest::newRow("Exit from the menu bar, no") << u"B"_s << u"Option1(1)"_s << u"menu exit"_s;
+    QTest::newRow("Grade, no") << u"B"_s << u"Command2(0)"_s << u"grade"_s;
+    QTest::newRow("save, cancelled") << u"BG"_s << u"Label1(1)"_s << u"save"_s;
+    QTest::newRow("print, cancelled") << u"BG"_s << u"Text1(0)"_s << u"print"_s;
+}
+
+void tst_Accessibility::focusComesBackAfterDialogs()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, place);
+    QFETCH(QString, command);
+
+    Session session(accessibilityContent(), AccessibilityDraws);
+    session.activate();
+    act(session, steps);
+    session.window.setConfirmation(confirmInMessageBox);
+    QWidget *learner = session.control(place);
+    learner->setFocus(Qt::TabFocusReason);
+    const Dialogs dialogs;
+    if (command == u"exit") {
+        session.exitAction()->trigger();
+    } else if (command == u"menu exit") {
+        session.window.menuBar()->setFocus(Qt::MenuBarFocusReason);
+        session.exitAction()->trigger();
+    } else if (command == u"grade") {
+        session.gradeButton()->click();
+    } else {
+        const Qt::Key key = command == u"save" ? Qt::Key_S : Qt::Key_P;
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+    }
+    QCOMPARE(dialogs.shown(), 1);
+    QVERIFY(session.window.isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), learner);
+}
+
+// A picture's description in the author's words is what a screen reader says
+// of it.
+void tst_Accessibility::pictureSaysWhatItShows()
+{
+    Test test = accessibilityContent();
+    test.questions[2].pictureDescription = u"модел на молекула"_s;
+    Session session(test, AccessibilityDraws);
+    QCOMPARE(accessible(session.pictureBox())->text(QAccessible::Name), u"модел на молекула"_s);
+    session.next();
+    QCOMPARE(accessible(session.pictureBox())->text(QAccessible::Name), u"Въпросът няма чертеж"_s);
+}
+
+// In the review an option shows its mark by a sign beside its caption too,
+// which reads in black and white; its colour stays, and the sign means in
+// words what the tool tip and the screen reader say.
+void tst_Accessibility::reviewMarksHoldWithoutColour()
+{
+    Session session(accessibilityContent(), AccessibilityDraws);
+    act(session, u"B>G"_s);
+    const QStringList captions = {u"Отговор A"_s, u"Отговор B ✗"_s, u"Отговор C ✓"_s};
+    const QList<quint32> colours = {Colour::LightBlue, Colour::Red, Colour::Green};
+    const QStringList tips = {QString(), u"грешен отговор"_s, u"верен отговор"_s};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(session.option(i)->text(), captions[i]);
+        QCOMPARE(backColour(session.option(i)), fromBgr(colours[i]));
+        QCOMPARE(session.option(i)->toolTip(), tips[i]);
+        QCOMPARE(accessible(session.option(i))->text(QAccessible::Name),
+                 u"Отговор "_s + QChar(u'A' + i));
+    }
+    // A slot without an answer reveals nothing, in signs as in colours.
+    act(session, u"nn"_s);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(session.option(i)->text(), u"Отговор "_s + QChar(u'A' + i));
 }
 
 // What is said while another window is active, such as a message box that has

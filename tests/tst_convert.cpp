@@ -87,6 +87,8 @@ void tst_Convert::writtenGiftReadsBackAsWritten()
         for (int r = int(random.bounded(3)); r > 0; --r)
             q.explanation.append(randomText(random).simplified() + u'.');
         q.keepsOrder = random.bounded(2);
+        if (random.bounded(3) == 0)
+            q.pictureDescription = randomText(random).simplified();
         // What no reader makes is left aside: a text that shows nothing.
         if (BankQuestion::looksEmpty(q.text) || q.text != q.text.trimmed())
             continue;
@@ -107,6 +109,7 @@ void tst_Convert::writtenGiftReadsBackAsWritten()
         QCOMPARE(r.choiceFeedback, q.choiceFeedback);
         QCOMPARE(r.explanation, q.explanation);
         QCOMPARE(r.keepsOrder, q.keepsOrder);
+        QCOMPARE(r.pictureDescription, q.pictureDescription);
     }
     QVERIFY(written > 1000);
 }
@@ -175,7 +178,9 @@ void tst_Convert::plainTextWhereItReadsBack()
     q.correct = 0;
     q.explanation = {u"Първи ред."_s, u"Втори ред."_s};
     q.keepsOrder = true;
+    q.pictureDescription = u"две окръжности с общ център"_s;
     QCOMPARE(GiftWriter::question(q), u"// izpit: keep order\n"
+                                      "// izpit: picture: две окръжности с общ център\n"
                                       "Колко е 2 + 2? Отговорът\\: _____ {\n"
                                       "=4#Да.\n"
                                       "~5 \\= 4 + 1\n"
@@ -186,6 +191,7 @@ void tst_Convert::plainTextWhereItReadsBack()
     // A tag written as text reads back only from HTML.
     q.choices[2] = u"<b>"_s;
     q.keepsOrder = false;
+    q.pictureDescription.clear();
     QCOMPARE(GiftWriter::question(q), u"[html]Колко е 2 + 2? Отговорът\\: _____ {\n"
                                       "=4#Да.\n"
                                       "~5 \\= 4 + 1\n"

@@ -18,7 +18,7 @@ namespace {
 
 // Slots 0..3 hold the questions 3 (the control question, a copy of question
 // 0), 2, 1, 0; question 1 shows its choices in the order 1, 2, 4, 3, the others
-// as written. Question 0 has a picture.
+// as written. Question 0 has a picture, described in words.
 const QList<double> Arrangement = {0.1, 0, 0.001, 0, 0};
 
 Test reviewContent(QChar explanations = u'1')
@@ -35,6 +35,7 @@ Test reviewContent(QChar explanations = u'1')
     QStringList rows = switches(u'0', u'1', explanations).rows();
     rows[3] = u"Еднакви триъгълници, 7 клас"_s;
     test.settings = Settings(rows);
+    test.questions[0].pictureDescription = u"окръжност с център О"_s;
     return test;
 }
 
@@ -190,7 +191,9 @@ void tst_KeepReview::documentHoldsTheReview()
     // The left-out slot reveals nothing, as on screen.
     QVERIFY(text.contains(u"Няма въведен отговор!"_s));
     QCOMPARE(text.count(u"верен"_s), 3 + 1); // three marks and one heading
-    // The picture of question 0, in its slot and in the control question's.
+    // The picture of question 0, in its slot and in the control question's,
+    // with what it shows in words under it.
+    QCOMPARE(text.count(u"окръжност с център О"_s), 2);
     QCOMPARE(run(u"pdfimages"_s, {u"-list"_s, folder.filePath(u"преглед.pdf"_s)})
                  .trimmed()
                  .split(u'\n')
@@ -356,9 +359,12 @@ void tst_KeepReview::saveProposesTitleAndDateInDocuments()
         proposed = dialog->selectedFiles().value(0);
         typeFileName(dialog, chosen);
     }});
+    const Announcements announcements(&session.window);
     QTest::keyClick(&session.window, Qt::Key_S, Qt::ControlModifier);
 
     QCOMPARE(dialogs.shown(), 1);
+    // A screen reader hears where it went.
+    QTRY_COMPARE(announcements.said, QStringList{u"Запазено: "_s + chosen + u".pdf"_s});
     QCOMPARE(proposed,
              home.filePath(u"Documents/Еднакви триъгълници, 7 клас – "_s +
                            session.run().gradedAt().toString(u"yyyy-MM-dd"_s) + u".pdf"_s));

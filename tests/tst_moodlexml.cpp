@@ -142,6 +142,10 @@ void tst_MoodleXml::quizExportOpensAsItIs()
         QVERIFY2(name.startsWith(path + u':'), qPrintable(name));
         QCOMPARE(read.pictures().value(name).size(), QSize(200, 120));
     }
+    // What a picture shows, as its alt text says; none for one marked as
+    // only for show.
+    QCOMPARE(test.questions[1].pictureDescription, u"модел на молекула"_s);
+    QCOMPARE(test.questions[2].pictureDescription, QString());
     QCOMPARE(read.writtenQuestions()[1].pictureFormat(), "jpeg");
     QCOMPARE(read.writtenQuestions()[2].pictureFormat(), "png");
     QCOMPARE(test.questions[2].text, u"Ъгълът α на чертежа е:"_s);

@@ -53,10 +53,11 @@ void tst_QuestionDisplay::window()
     Session session(numbered(3), {0.1, 0, 0, 0, 0});
     TestWindow &window = session.window;
 
-    QCOMPARE(window.centralWidget()->size(), QSize(727, 463));
-    QCOMPARE(window.centralWidget()->y(), window.menuBar()->height());
+    QCOMPARE(session.client()->size(), QSize(727, 463));
+    QCOMPARE(session.client()->mapTo(&window, QPoint()), QPoint(0, window.menuBar()->height()));
+    QCOMPARE(window.size(), QSize(727, 463 + window.menuBar()->height()));
     QCOMPARE(window.minimumSize(), window.maximumSize());
-    QCOMPARE(backColour(window.centralWidget()), fromBgr(Colour::LightBlue));
+    QCOMPARE(backColour(session.client()), fromBgr(Colour::LightBlue));
 
     const Qt::WindowFlags flags = window.windowFlags();
     QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
@@ -68,7 +69,7 @@ void tst_QuestionDisplay::window()
     QVERIFY(window.windowTitle().startsWith(u"www.izpit.example"_s));
     // The font the controls got, which the fit checks measure with: Times New
     // Roman, or Liberation Serif, its metric twin that Debian installs for it.
-    for (QWidget *control : window.centralWidget()->findChildren<QWidget *>()) {
+    for (QWidget *control : session.client()->findChildren<QWidget *>()) {
         const QFontInfo font(control->font());
         QVERIFY2(QStringList({u"Times New Roman"_s, u"Liberation Serif"_s}).contains(font.family()),
                  qPrintable(font.family()));

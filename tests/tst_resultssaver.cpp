@@ -352,10 +352,16 @@ void tst_ResultsSaver::nameDialog()
     type(dialog.nameEdit(), typed);
     QCOMPARE(dialog.startButton()->isEnabled(), starts);
     QCOMPARE(dialog.name(), name);
-    // Enter starts the test only with a name.
+    // Enter starts the test only with a name; without one, a screen reader
+    // hears why not, which the name box also says, as Tab passes over the
+    // start button while it is off.
+    const Announcements announcements(&dialog);
     QTest::keyClick(dialog.nameEdit(), Qt::Key_Return);
     QCOMPARE(dialog.result() == QDialog::Accepted, starts);
     QCOMPARE(dialog.isVisible(), !starts);
+    const QString why = u"Тестът започва, щом напишете името си."_s;
+    QCOMPARE(announcements.said, starts ? QStringList() : QStringList{why});
+    QCOMPARE(dialog.nameEdit()->accessibleDescription(), why);
 }
 
 QTEST_MAIN(tst_ResultsSaver)

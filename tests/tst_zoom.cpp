@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -38,6 +39,12 @@ private slots:
     void keys();
     void startsToFitTheScreen_data();
     void startsToFitTheScreen();
+    void scrollsWhereTheScreenEnds();
+    void picturesScaledFromTheirSource_data();
+    void picturesScaledFromTheirSource();
+
+private:
+    QFont designedFont = QApplication::font();
 };
 
 // From a step, a step up or down as far as the free area has room, and the
@@ -54,15 +61,16 @@ void tst_Zoom::steps_data()
     QTest::newRow("1920×1080 at 100 %") << fullHd << 100 << 110 << 100 << 100;
     QTest::newRow("1920×1080 at 150 %") << fullHd << 150 << 175 << 125 << 100;
     QTest::newRow("1920×1080 at 200 %: no further") << fullHd << 200 << 200 << 175 << 100;
-    QTest::newRow("1366×768: as far as it fits")
-        << QSize(1366, 768 - 24) << 125 << 150 << 110 << 100;
-    QTest::newRow("1366×768 at 150 %: 175 % would not fit")
-        << QSize(1366, 768 - 24) << 150 << 150 << 125 << 100;
-    QTest::newRow("exactly the designed size") << Designed << 100 << 100 << 100 << 100;
+    // Past what the screen has room for, the window scrolls.
+    QTest::newRow("1366×768 at 150 %: on to 175 %")
+        << QSize(1366, 768 - 24) << 150 << 175 << 125 << 100;
+    QTest::newRow("1024×768 at 175 %: on to 200 %")
+        << QSize(1024, 768 - 24) << 175 << 200 << 150 << 100;
+    QTest::newRow("exactly the designed size") << Designed << 100 << 110 << 100 << 100;
     QTest::newRow("1366×768 at a scale of 2: from 67 %, and not below")
-        << QSize(683, 384 - 24) << 67 << 67 << 67 << 67;
-    QTest::newRow("a screen too narrow") << QSize(500, 1000) << 67 << 67 << 67 << 67;
-    QTest::newRow("a screen too small even at 50 %") << QSize(300, 200) << 50 << 50 << 50 << 50;
+        << QSize(683, 384 - 24) << 67 << 75 << 67 << 67;
+    QTest::newRow("a screen too narrow") << QSize(500, 1000) << 67 << 75 << 67 << 67;
+    QTest::newRow("a screen too small even at 50 %") << QSize(300, 200) << 50 << 67 << 50 << 50;
 }
 
 void tst_Zoom::steps()
@@ -73,7 +81,7 @@ void tst_Zoom::steps()
     QFETCH(int, smaller);
     QFETCH(int, start);
 
-    QCOMPARE(Zoom(from).larger(Designed, free).percent(), larger);
+    QCOMPARE(Zoom(from).larger().percent(), larger);
     QCOMPARE(Zoom(from).smaller(Designed, free).percent(), smaller);
     QCOMPARE(Zoom::toFit(Designed, free).percent(), start);
 }
@@ -115,11 +123,13 @@ void tst_Zoom::everythingScales()
     session.next();
     session.back();
     checkPlaces();
-    QWidget *client = session.window.centralWidget();
+    QWidget *client = session.client();
     QCOMPARE(client->size(), zoom.scaled(QSize(727, 463)));
     QCOMPARE(session.window.size(),
              client->size() + QSize(0, session.window.menuBar()->sizeHint().height()));
     QCOMPARE(session.window.menuBar()->font().pointSizeF(), 12 * factor);
+    // The message boxes and dialogs over the window follow it.
+    QCOMPARE(QApplication::font().pointSizeF(), designedFont.pointSizeF() * factor);
 
     QCOMPARE(session.pictureBox()->picture().size(), zoom.scaled(QSize(225, 137)));
     // The sizes the style draws at its own scale: the circle of an option
@@ -213,6 +223,75 @@ void tst_Zoom::startsToFitTheScreen()
     QCOMPARE(session.window.zoom().percent(), percent);
     QVERIFY(free.contains(session.window.frameGeometry()));
     QVERIFY((session.window.geometry().center() - free.center()).manhattanLength() <= 2);
+}
+
+// On 1366×768 at a scale of 2 the window still zooms to 200 %: it keeps to
+// the screen, and its client area scrolls, the question and the answers
+// first, and on to the control in focus.
+void tst_Zoom::scrollsWhereTheScreenEnds()
+{
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    if (free.size() != QSize(683, 384))
+        QSKIP("another screen: tst_zoom_small runs this on the small one");
+    Session session(zoomContent(), ZoomDraws);
+    session.activate();
+    for (int step = 0; step < 12; ++step)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(session.window.zoom().percent(), 200);
+    QCOMPARE(session.client()->size(), QSize(1454, 926));
+    QVERIFY(free.contains(session.window.frameGeometry()));
+
+    auto *area = qobject_cast<QScrollArea *>(session.window.centralWidget());
+    QVERIFY(area);
+    const auto shown = [area](QWidget *control) {
+        const QRect place(control->mapTo(area->widget(), QPoint()), control->size());
+        const QRect seen(-area->widget()->pos(), area->viewport()->size());
+        return seen.intersects(place);
+    };
+    session.questionBox()->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(area->widget()->pos(), QPoint());
+    QVERIFY(shown(session.questionBox()) && shown(session.answerBox(0)));
+    QVERIFY(!shown(session.helpBox()));
+    session.tabTo(session.helpBox());
+    QVERIFY(shown(session.helpBox()));
+}
+
+// A picture larger than the box is drawn from the picture as kept, at every
+// zoom and on a screen of two device pixels to a pixel: fine stripes two
+// pixels wide in the kept picture show as one pixel at 200 %, not as a grey
+// blur of a picture reduced to the box and grown again.
+void tst_Zoom::picturesScaledFromTheirSource_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<qreal>("pixelRatio");
+    QTest::newRow("200 %") << 200 << 1.0;
+    QTest::newRow("100 % at a scale of 2") << 100 << 2.0;
+}
+
+void tst_Zoom::picturesScaledFromTheirSource()
+{
+    QFETCH(int, percent);
+    QFETCH(qreal, pixelRatio);
+
+    QImage kept(900, 548, QImage::Format_RGB32);
+    for (int x = 0; x < kept.width(); ++x) {
+        for (int y = 0; y < kept.height(); ++y)
+            kept.setPixel(x, y, x / 2 % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    }
+    const QPixmap drawn = Zoom(percent).scaled(QPixmap::fromImage(kept), pixelRatio);
+    QCOMPARE(drawn.size(), QSize(450, 274));
+    QCOMPARE(drawn.deviceIndependentSize(), QSizeF(450, 274) / pixelRatio);
+    const QImage pixels = drawn.toImage();
+    for (int x = 100; x < 104; ++x)
+        QVERIFY(qAbs(qGray(pixels.pixel(x, 50)) - qGray(pixels.pixel(x + 1, 50))) > 200);
+
+    // Where the picture is shown.
+    Test test = zoomContent();
+    test.questions[0].picture = u"big"_s;
+    Session session(test, ZoomDraws, PictureBook({{u"big"_s, kept}}));
+    session.window.setZoom(Zoom(percent));
+    QCOMPARE(session.pictureBox()->picture().deviceIndependentSize(),
+             QSizeF(225, 137) * percent / 100);
 }
 
 QTEST_MAIN(tst_Zoom)

@@ -17,30 +17,20 @@
 #include <QtTest>
 
 // What a window says to a screen reader through its announcer, sentence by
-// sentence, while one of these watches: the name the announcer has each time
-// it is shown, when a screen reader is told that a notification appeared.
+// sentence, while one of these watches.
 class Announcements : public QObject
 {
 public:
-    explicit Announcements(QWidget *window) : m_announcer(window->findChild<Announcer *>())
+    explicit Announcements(QWidget *window)
     {
-        if (!m_announcer)
+        auto *announcer = window->findChild<Announcer *>();
+        if (!announcer)
             qFatal("the window has no announcer");
-        m_announcer->installEventFilter(this);
+        connect(announcer, &Announcer::said, this,
+                [this](const QString &sentence) { said.append(sentence); });
     }
 
     QStringList said;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show)
-            said.append(m_announcer->accessibleName());
-        return false;
-    }
-
-private:
-    Announcer *m_announcer;
 };
 
 // The test window on a given test, its pictures and given random draws, shown
@@ -91,6 +81,9 @@ public:
         return found;
     }
 
+    // The client area, below the menu bar; a window larger than the screen
+    // scrolls it.
+    QWidget *client() const { return control(u"client"_s); }
     QPushButton *nextButton() const { return control<QPushButton>(u"Command1(0)"_s); }
     QPushButton *backButton() const { return control<QPushButton>(u"Command1(1)"_s); }
     QPushButton *gradeButton() const { return control<QPushButton>(u"Command2(0)"_s); }

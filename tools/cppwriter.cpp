@@ -102,6 +102,7 @@ QByteArray CppWriter::write(const Test &test, const QString &resourceName)
         out += "        " + numericalKey(question.numerical) + ",\n";
         out += "        " + QByteArray::number(question.number) + ",\n";
         out += "        " + literal(question.name) + ",\n";
+        out += "        " + literal(question.pictureDescription) + ",\n";
         out += "    });\n";
     }
     out += "    test.settings = Settings(" + list(test.settings.rows(), "    ") + ");\n";

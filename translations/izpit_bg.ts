@@ -1008,6 +1008,10 @@
         <source>Cancel</source>
         <translation>Отказ</translation>
     </message>
+    <message>
+        <source>The test starts once you have written your name.</source>
+        <translation>Тестът започва, щом напишете името си.</translation>
+    </message>
 </context>
 <context>
     <name>NumericalKey</name>
@@ -1585,6 +1589,22 @@ Try again, or save it in another file and tell your teacher where.</source>
     <message>
         <source>Answer %1 not ticked: %2</source>
         <translation>Отговор %1 не е отметнат: %2</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Мащаб %1 %</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Запазено: %1</translation>
+    </message>
+    <message>
+        <source>right answer</source>
+        <translation>верен отговор</translation>
+    </message>
+    <message>
+        <source>wrong answer</source>
+        <translation>грешен отговор</translation>
     </message>
 </context>
 <context>

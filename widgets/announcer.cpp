@@ -2,11 +2,31 @@
 
 #include <QAccessibleWidget>
 
+namespace {
+
+// One sentence, as a notification of no size.
+class Notice : public QWidget
+{
+    Q_OBJECT
+
+public:
+    Notice(const QString &sentence, QWidget *parent) : QWidget(parent)
+    {
+        setFixedSize(0, 0);
+        setFocusPolicy(Qt::NoFocus);
+        setAccessibleName(sentence);
+    }
+};
+
+// Far more sentences than a screen reader falls behind by.
+constexpr int NoticeCount = 8;
+
+} // namespace
+
 Announcer::Announcer(QWidget *parent) : QWidget(parent)
 {
     setFixedSize(0, 0);
     setFocusPolicy(Qt::NoFocus);
-    hide();
     QAccessible::installFactory(accessibleInterface);
 }
 
@@ -20,9 +40,16 @@ void Announcer::announce(const QString &sentence)
 
 void Announcer::say()
 {
-    hide();
-    setAccessibleName(*std::exchange(m_waiting, std::nullopt));
-    show();
+    const QString sentence = *std::exchange(m_waiting, std::nullopt);
+    if (m_notices.size() < NoticeCount) {
+        m_notices.append(new Notice(sentence, this));
+    } else {
+        m_notices.move(0, NoticeCount - 1);
+        m_notices.last()->hide();
+        m_notices.last()->setAccessibleName(sentence);
+    }
+    m_notices.last()->show();
+    emit said(sentence);
 }
 
 bool Announcer::eventFilter(QObject *watched, QEvent *event)
@@ -38,7 +65,9 @@ bool Announcer::eventFilter(QObject *watched, QEvent *event)
 
 QAccessibleInterface *Announcer::accessibleInterface(const QString &className, QObject *object)
 {
-    if (className != QLatin1StringView(staticMetaObject.className()))
+    if (className != QLatin1StringView(Notice::staticMetaObject.className()))
         return nullptr;
-    return new QAccessibleWidget(static_cast<Announcer *>(object), QAccessible::Notification);
+    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
 }
+
+#include "announcer.moc"

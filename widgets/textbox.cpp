@@ -1,5 +1,8 @@
 #include "textbox.h"
 
+#include <QTextBlock>
+#include <QTextLayout>
+
 using namespace Qt::Literals::StringLiterals;
 
 TextBox::TextBox(QWidget *parent) : QPlainTextEdit(parent)
@@ -14,5 +17,43 @@ TextBox::TextBox(QWidget *parent) : QPlainTextEdit(parent)
 void TextBox::setText(const QString &text)
 {
     // The texts break lines with "\r\n"; the text box breaks them at "\n" alone.
-    setPlainText(QString(text).replace(u"\r\n"_s, u"\n"_s));
+    const QString lines = QString(text).replace(u"\r\n"_s, u"\n"_s);
+    // The same text again changes nothing a screen reader should hear of.
+    if (lines == toPlainText())
+        return;
+    // What the description said of the text before is no longer true; an
+    // empty one is not spoken.
+    if (hasFocus())
+        setAccessibleDescription({});
+    setPlainText(lines);
+}
+
+QString TextBox::textAfterCursorLine() const
+{
+    const QTextCursor cursor = textCursor();
+    const QTextBlock block = cursor.block();
+    int end = block.position() + block.length();
+    if (const QTextLayout *layout = block.layout(); layout && layout->lineCount() > 0) {
+        const QTextLine line = layout->lineForTextPosition(cursor.positionInBlock());
+        if (line.isValid())
+            end = block.position() + line.textStart() + line.textLength();
+    }
+    return toPlainText().mid(end).trimmed();
+}
+
+// The description is set before the screen reader hears of the focus, and
+// reads it then; a screen reader does not speak the change of a description
+// of an object other than the one in focus.
+void TextBox::focusInEvent(QFocusEvent *event)
+{
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        moveCursor(QTextCursor::Start);
+    setAccessibleDescription(textAfterCursorLine());
+    QPlainTextEdit::focusInEvent(event);
+}
+
+void TextBox::focusOutEvent(QFocusEvent *event)
+{
+    setAccessibleDescription({});
+    QPlainTextEdit::focusOutEvent(event);
 }

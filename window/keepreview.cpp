@@ -1,5 +1,6 @@
 #include "keepreview.h"
 
+#include "focusreturn.h"
 #include "reviewdocument.h"
 
 #include <QDate>
@@ -16,8 +17,10 @@ QString documentsFolder()
     return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
-void KeepReview::save(QWidget *window, const ReviewDocument &review, const QDate &date)
+std::optional<QString> KeepReview::save(QWidget *window, const ReviewDocument &review,
+                                        const QDate &date)
 {
+    const FocusReturn focus(window);
     QFileDialog dialog(
         window, tr("Save the review as PDF"),
         QDir(documentsFolder())
@@ -26,7 +29,7 @@ void KeepReview::save(QWidget *window, const ReviewDocument &review, const QDate
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     if (dialog.exec() != QDialog::Accepted)
-        return;
+        return std::nullopt;
     const QString path = dialog.selectedFiles().value(0);
     if (const std::optional<QString> error = review.writePdf(path)) {
         QMessageBox box(QMessageBox::Warning, tr("The review was not saved"),
@@ -35,11 +38,14 @@ void KeepReview::save(QWidget *window, const ReviewDocument &review, const QDate
                         QMessageBox::Ok, window);
         box.setTextFormat(Qt::PlainText);
         box.exec();
+        return std::nullopt;
     }
+    return path;
 }
 
 void KeepReview::print(QWidget *window, const ReviewDocument &review)
 {
+    const FocusReturn focus(window);
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setDocName(review.title());

@@ -1,8 +1,10 @@
 #include "namedialog.h"
 
+#include "announcer.h"
 #include "learnername.h"
 
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +19,9 @@ NameDialog::NameDialog(QWidget *parent) : QDialog(parent)
     m_edit->setMaxLength(MaxLength);
     m_edit->setMinimumWidth(m_edit->fontMetrics().averageCharWidth() * 40);
     label->setBuddy(m_edit);
+    // Tab passes over the start button while it is off, so the name box says
+    // why it is.
+    m_edit->setAccessibleDescription(emptyNameSentence());
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     m_start = buttons->button(QDialogButtonBox::Ok);
     m_start->setText(tr("Start the test"));
@@ -27,6 +32,7 @@ NameDialog::NameDialog(QWidget *parent) : QDialog(parent)
     layout->addWidget(label);
     layout->addWidget(m_edit);
     layout->addWidget(buttons);
+    m_announcer = new Announcer(this);
 
     connect(m_edit, &QLineEdit::textChanged, this,
             [this] { m_start->setEnabled(!name().isEmpty()); });
@@ -37,4 +43,19 @@ NameDialog::NameDialog(QWidget *parent) : QDialog(parent)
 QString NameDialog::name() const
 {
     return LearnerName::cleaned(m_edit->text());
+}
+
+QString NameDialog::emptyNameSentence()
+{
+    return tr("The test starts once you have written your name.");
+}
+
+// Enter with no name yet presses a button that is off: nothing would happen,
+// and a screen reader would say nothing of it.
+void NameDialog::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && name().isEmpty())
+        return m_announcer->announce(emptyNameSentence());
+    QDialog::keyPressEvent(event);
 }

@@ -2,12 +2,14 @@
 
 #include <QDialog>
 
+class Announcer;
 class QLineEdit;
 class QPushButton;
 
 // Asks the learner's name before a test whose results a teacher collects. A
 // name is required: the dialog takes it only once it holds more than blanks,
-// and at most MaxLength characters.
+// and at most MaxLength characters. Enter before then is told why nothing
+// happens.
 class NameDialog : public QDialog
 {
     Q_OBJECT
@@ -24,7 +26,14 @@ public:
     QLineEdit *nameEdit() const { return m_edit; }
     QPushButton *startButton() const { return m_start; }
 
+    // Why the test does not start yet.
+    static QString emptyNameSentence();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     QLineEdit *m_edit;
     QPushButton *m_start;
+    Announcer *m_announcer;
 };

@@ -1,5 +1,6 @@
 #include "resultssaver.h"
 
+#include "focusreturn.h"
 #include "keepreview.h"
 
 #include <QApplication>
@@ -47,6 +48,7 @@ ResultsSaver::Choice ResultsSaver::ask(const ResultsFile::Failure &failure) cons
 {
     if (m_prompts.ask)
         return m_prompts.ask(failure);
+    const FocusReturn focus(m_window);
     ResultsFailureBox box(failure, m_window);
     box.exec();
     return box.choice();
@@ -59,6 +61,7 @@ QString ResultsSaver::chooseFile(const ResultsFile::Failure &failure) const
                                  : QDir(documentsFolder()).filePath(QFileInfo(m_path).fileName());
     if (m_prompts.chooseFile)
         return m_prompts.chooseFile(proposed);
+    const FocusReturn focus(m_window);
     QFileDialog dialog(m_window, tr("Save the result in another file"), proposed,
                        tr("CSV files (*.csv)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

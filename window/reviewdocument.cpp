@@ -2,6 +2,7 @@
 
 #include "learnername.h"
 #include "pdffile.h"
+#include "picturecheck.h"
 
 #include <QUrl>
 
@@ -85,11 +86,18 @@ void ReviewDocument::addSlot(const TestRun &run, int s, const PictureBook &pictu
         m_html += u"<p><i>%1</i></p>"_s.arg(html(instruction));
 
     if (const QPixmap picture = pictures.picture(question.picture); !picture.isNull()) {
+        // The picture as kept, at the size the window shows it: a picture
+        // reduced for the window prints the sharper for it.
         m_document.addResource(QTextDocument::ImageResource, QUrl(pictureUrl(s)),
                                picture.toImage());
-        m_html += u"<p><img src=\"%1\" width=\"%2\" height=\"%3\"/></p>"_s.arg(pictureUrl(s))
-                      .arg(picture.width())
-                      .arg(picture.height());
+        const QSize shown = PictureCheck::sizeInBox(picture.size());
+        m_html += u"<p><img src=\"%1\" width=\"%2\" height=\"%3\"/>"_s.arg(pictureUrl(s))
+                      .arg(shown.width())
+                      .arg(shown.height());
+        // What it shows, in the author's words.
+        if (!question.pictureDescription.isEmpty())
+            m_html += u"<br/><i>%1</i>"_s.arg(html(question.pictureDescription));
+        m_html += u"</p>"_s;
     }
 
     // The marks of the review, in colour and in words.

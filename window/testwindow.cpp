@@ -2,6 +2,7 @@
 
 #include "announcer.h"
 #include "colours.h"
+#include "focusreturn.h"
 #include "groupframe.h"
 #include "helptext.h"
 #include "keepreview.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -26,6 +28,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -83,6 +86,21 @@ OvalBar *ovalBar(QWidget *parent, Place name, quint32 first, quint32 second)
     return place(new OvalBar(fromBgr(first), fromBgr(second), parent), name);
 }
 
+// A control's accessible name and description, changed only when they
+// change: every change is an event that a screen reader works through, and a
+// screen reader that falls behind skips what the window says.
+void setName(QWidget *control, const QString &name)
+{
+    if (control->accessibleName() != name)
+        control->setAccessibleName(name);
+}
+
+void setDescription(QWidget *control, const QString &description)
+{
+    if (control->accessibleDescription() != description)
+        control->setAccessibleDescription(description);
+}
+
 } // namespace
 
 TestWindow::TestWindow(const Test &test, const RandomSource &random, PictureBook pictures,
@@ -110,11 +128,18 @@ void TestWindow::createControls()
     setPalette(captions);
     createMenu();
 
-    auto *client = new QWidget(this);
+    // A window zoomed larger than the screen scrolls, from its top left:
+    // the question and the answers first.
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setFocusPolicy(Qt::NoFocus);
+    setCentralWidget(m_scrollArea);
+    auto *client = new QWidget;
+    client->setObjectName(u"client"_s);
     client->setAutoFillBackground(true);
     setBackColour(client, Colour::LightBlue);
     client->setFixedSize(clientSize());
-    setCentralWidget(client);
+    m_scrollArea->setWidget(client);
     createMoves(client);
     createQuestion(client);
     createProgress(client);
@@ -130,8 +155,23 @@ void TestWindow::createControls()
 
     createKeys();
     createZoomKeys();
+    followFocus();
     m_designedSize = QSize(client->width(), client->height() + menuBar()->sizeHint().height());
     setFixedSize(m_designedSize);
+}
+
+// Where the learner is: the control in focus, which a window larger than the
+// screen scrolls to, and which a dialog gives the focus back to.
+void TestWindow::followFocus()
+{
+    FocusReturn::keepPlace(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        if (now && m_scrollArea->widget()->isAncestorOf(now))
+            m_scrollArea->ensureWidgetVisible(now, 0, 0);
+        // The learner has moved on from where the window started.
+        if (old)
+            setDescription(this, {});
+    });
 }
 
 // The buttons and picture boxes mark the keyboard focus so that it shows on
@@ -140,7 +180,7 @@ void TestWindow::createControls()
 // its sizes: the scroll bars first, as their text boxes lay them out.
 void TestWindow::styleControls()
 {
-    QWidget *client = centralWidget();
+    QWidget *client = m_scrollArea->widget();
     QList<QWidget *> controls;
     for (QWidget *control : client->findChildren<QAbstractButton *>())
         controls.append(control);
@@ -206,11 +246,13 @@ void TestWindow::createQuestion(QWidget *client)
     m_tickGroup = new QButtonGroup(this);
     m_tickGroup->setExclusive(false);
     for (int i = 0; i < Test::MaxChoices; ++i) {
-        const QString name = tr("Answer %1").arg(QChar(u'A' + i));
-        m_optionButtons[i] = place(new QRadioButton(name, m_optionFrame), optionButton(i));
-        m_tickBoxes[i] = place(new QCheckBox(name, m_optionFrame), tickBox(i));
+        const QString caption = optionCaption(i);
+        m_optionButtons[i] = place(new QRadioButton(caption, m_optionFrame), optionButton(i));
+        m_tickBoxes[i] = place(new QCheckBox(caption, m_optionFrame), tickBox(i));
         for (QAbstractButton *button :
              {(QAbstractButton *)m_optionButtons[i], (QAbstractButton *)m_tickBoxes[i]}) {
+            // The review's sign beside the caption is told in words.
+            button->setAccessibleName(caption);
             button->setAutoFillBackground(true);
             setBackColour(button, Colour::Green);
             button->hide();
@@ -299,12 +341,19 @@ void TestWindow::createKeys()
         auto *choose = new QShortcut(m_optionButtons[i]);
         choose->setKeys({QKeySequence(Qt::Key(Qt::Key_1 + i)), QKeySequence(letter),
                          QKeySequence(Qt::ShiftModifier | letter)});
-        connect(choose, &QShortcut::activated, m_optionButtons[i], [option = m_optionButtons[i]] {
-            // The choice takes the focus as under a click, so that a screen
-            // reader reads out what was chosen.
-            option->setFocus(Qt::ShortcutFocusReason);
-            option->click();
-        });
+        connect(choose, &QShortcut::activated, m_optionButtons[i],
+                [this, option = m_optionButtons[i]] {
+                    // The choice takes the focus as under a click. A screen
+                    // reader then reads out the option, chosen, with its
+                    // answer, and is told nothing more; an option already in
+                    // focus is told of only by the announcer.
+                    if (option->hasFocus())
+                        return option->click();
+                    m_choiceTold = true;
+                    option->click();
+                    m_choiceTold = false;
+                    option->setFocus(Qt::ShortcutFocusReason);
+                });
         // The same keys tick a tick box, and go to a list, which the arrow
         // keys then choose in.
         auto *tick = new QShortcut(m_tickBoxes[i]);
@@ -352,15 +401,22 @@ void TestWindow::createZoomKeys()
     auto *larger = new QShortcut(this);
     larger->setKeys(QKeySequence::keyBindings(QKeySequence::ZoomIn) +
                     QList{QKeySequence(Qt::ControlModifier | Qt::Key_Equal)});
-    connect(larger, &QShortcut::activated, this,
-            [this] { setZoom(m_zoom.larger(m_designedSize, freeArea())); });
+    connect(larger, &QShortcut::activated, this, [this] { zoomTo(m_zoom.larger()); });
     auto *smaller = new QShortcut(this);
     smaller->setKeys(QKeySequence::ZoomOut);
     connect(smaller, &QShortcut::activated, this,
-            [this] { setZoom(m_zoom.smaller(m_designedSize, freeArea())); });
+            [this] { zoomTo(m_zoom.smaller(m_designedSize, freeArea())); });
     auto *designed = new QShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_0), this);
     connect(designed, &QShortcut::activated, this,
-            [this] { setZoom(Zoom::toFit(m_designedSize, freeArea())); });
+            [this] { zoomTo(Zoom::toFit(m_designedSize, freeArea())); });
+}
+
+// A zoom step by the keys, told to a screen reader, which would hear
+// nothing of it.
+void TestWindow::zoomTo(Zoom zoom)
+{
+    setZoom(zoom);
+    announce(tr("Zoom %1 %").arg(m_zoom.percent()));
 }
 
 // Runs once, before the window is first shown; the run has drawn its orders.
@@ -371,6 +427,9 @@ void TestWindow::startUp()
     m_phraseLine->setVisible(m_run.settings().phraseMode());
     m_run.enterFirstSlot();
     showSlot();
+    // A screen reader names the window first, with its description, and then
+    // the focus; so the first question is said before the help in focus.
+    setAccessibleDescription(slotSentence());
 
     m_helpBox->setFocus();
     const Zoom fitting = Zoom::toFit(m_designedSize, freeArea());
@@ -386,12 +445,24 @@ void TestWindow::setZoom(Zoom zoom)
     m_style->setFactor(m_zoom.factor());
     styleControls();
     m_zoom.layOut(this, choiceRowFor(m_run.shownChoiceCount()));
-    centralWidget()->setFixedSize(m_zoom.scaled(clientSize()));
+    QWidget *client = m_scrollArea->widget();
+    client->setFixedSize(m_zoom.scaled(clientSize()));
     drawBars();
     showQuestionPicture();
-    setFixedSize(centralWidget()->width(),
-                 centralWidget()->height() + menuBar()->sizeHint().height());
+    zoomDialogs();
+    // As large as the client area, as far as the screen has room; past that
+    // the client area scrolls.
+    const QSize whole(client->width(), client->height() + menuBar()->sizeHint().height());
+    setFixedSize(whole.boundedTo(freeArea()));
     centreOnScreen();
+}
+
+// The message boxes and dialogs over the window follow its zoom: they are
+// set in the program's font, which grows and shrinks with the window's.
+void TestWindow::zoomDialogs()
+{
+    static const QFont designed = QApplication::font();
+    QApplication::setFont(m_zoom.scaled(designed));
 }
 
 void TestWindow::centreOnScreen()
@@ -400,26 +471,28 @@ void TestWindow::centreOnScreen()
                                     screen()->availableGeometry()));
 }
 
-// The room the screen leaves for the window: its free area, less the title
-// bar a desktop adds, as tall as the style draws one.
+// The room the screen leaves for the window: its free area, less the frame
+// the desktop puts around the window; before the window is shown, less a
+// title bar as tall as the style draws one.
 QSize TestWindow::freeArea() const
 {
-    return screen()->availableGeometry().size() -
-           QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const QSize frame = isVisible() ? frameGeometry().size() - size()
+                                    : QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    return screen()->availableGeometry().size() - frame;
 }
 
 void TestWindow::next()
 {
     m_run.moveSlot(+1);
     showSlot();
-    m_announcer->announce(slotSentence());
+    announce(slotSentence());
 }
 
 void TestWindow::back()
 {
     m_run.moveSlot(-1);
     showSlot();
-    m_announcer->announce(slotSentence());
+    announce(slotSentence());
 }
 
 // The option button `option` has been selected, by the learner or by a display
@@ -478,16 +551,15 @@ void TestWindow::grade()
     m_scoreLabel->setText(scoreCaption());
     showConsistencyVerdict(m_run.consistency());
     // The score can be read again with the keyboard, and it names the keys
-    // that keep the review.
+    // that keep the review. The focus goes to it before the controls it might
+    // be on go, and it says the score, the keys and where the review starts.
+    // Grading changes more controls at once than a screen reader keeps up
+    // with: it then skips the announcements, but never the new focus.
     m_scoreLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_scoreLabel->setFocusPolicy(Qt::StrongFocus);
-    m_scoreLabel->setAccessibleName(gradeSentence() + u' ' +
-                                    tr("Review: Ctrl+S saves it as a PDF file, Ctrl+P prints it."));
-    // A focus that grading takes away goes to the score. Grading changes more
-    // controls at once than a screen reader keeps up with, and it then skips
-    // an announcement, but never the new focus.
-    const bool focusOnScore =
-        keepFocusFrom({m_gradeButton, m_nextButton, m_backButton, m_optionFrame}, m_scoreLabel);
+    m_scoreLabel->setAccessibleName(scoreSentence() + u' ' + slotSentence());
+    m_scoreLabel->setFocus(Qt::OtherFocusReason);
+    m_scoreLabel->installEventFilter(this);
     const bool navigation = m_run.settings().reviewNavigation();
     m_gradeButton->setEnabled(false);
     m_nextButton->hide();
@@ -508,8 +580,6 @@ void TestWindow::grade()
     showReviewSlot();
     m_saveKey->setEnabled(true);
     m_printKey->setEnabled(true);
-    m_announcer->announce(focusOnScore ? slotSentence()
-                                       : m_scoreLabel->accessibleName() + u' ' + slotSentence());
     emit graded();
 }
 
@@ -517,14 +587,14 @@ void TestWindow::reviewNext()
 {
     m_run.moveSlot(+1);
     showReviewSlot();
-    m_announcer->announce(slotSentence());
+    announce(slotSentence());
 }
 
 void TestWindow::reviewBack()
 {
     m_run.moveSlot(-1);
     showReviewSlot();
-    m_announcer->announce(slotSentence());
+    announce(slotSentence());
 }
 
 // Everything the program holds dies with the window, so ending needs nothing
@@ -551,7 +621,10 @@ void TestWindow::showAuthor()
     const QString line = tr("For more information visit %1.").arg(webAddress());
     m_authorShown = true;
     m_helpBox->setText(line);
-    m_announcer->announce(line);
+    // Said once the menu has handed the focus back, which a screen reader
+    // tells first.
+    QMetaObject::invokeMethod(
+        this, [this, line] { announce(line); }, Qt::QueuedConnection);
     qApp->installEventFilter(this);
 }
 
@@ -563,18 +636,27 @@ void TestWindow::restoreHelp()
     m_helpBox->setText(helpBoxText());
 }
 
-// Watches the keys while the author line is shown.
+// Watches the keys while the author line is shown, and the score's focus
+// after grading: once the focus has left it, the score says the score and
+// the keys alone. Then the score no longer has the focus, whose screen
+// reader would say the change.
 bool TestWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress)
         restoreHelp();
+    if (watched == m_scoreLabel && event->type() == QEvent::FocusOut) {
+        m_scoreLabel->removeEventFilter(this);
+        m_scoreLabel->setAccessibleName(scoreSentence());
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
 void TestWindow::saveReview()
 {
-    KeepReview::save(this, ReviewDocument(m_run, m_pictures, m_learner, font()),
-                     m_run.gradedAt().date());
+    const std::optional<QString> saved = KeepReview::save(
+        this, ReviewDocument(m_run, m_pictures, m_learner, font()), m_run.gradedAt().date());
+    if (saved)
+        announce(tr("Saved: %1").arg(QDir::toNativeSeparators(*saved)));
 }
 
 void TestWindow::printReview()
@@ -620,6 +702,11 @@ void TestWindow::showReviewSlot()
         deselect(i);
         setBackColour(m_optionButtons[i], Colour::LightBlue);
         setBackColour(m_tickBoxes[i], Colour::LightBlue);
+        for (QAbstractButton *button :
+             {(QAbstractButton *)m_optionButtons[i], (QAbstractButton *)m_tickBoxes[i]}) {
+            button->setText(optionCaption(i));
+            button->setToolTip({});
+        }
     }
     showAnswers();
     m_phraseLine->setText({});
@@ -707,10 +794,10 @@ void TestWindow::showChoices()
 {
     for (int i = 0; i < m_run.shownChoiceCount(); ++i) {
         m_answerBoxes[i]->setText(m_run.shownChoice(i));
-        m_answerBoxes[i]->setAccessibleName(tr("Answer %1").arg(QChar(u'A' + i)));
+        setName(m_answerBoxes[i], optionCaption(i));
         // Moving to an option reads its letter and then its answer.
-        m_optionButtons[i]->setAccessibleDescription(m_run.shownChoice(i));
-        m_tickBoxes[i]->setAccessibleDescription(m_run.shownChoice(i));
+        setDescription(m_optionButtons[i], m_run.shownChoice(i));
+        setDescription(m_tickBoxes[i], m_run.shownChoice(i));
     }
 }
 
@@ -796,12 +883,18 @@ void TestWindow::checkRecordedAnswer()
     }
 }
 
+// The picture, and what it shows in the author's words for a screen reader.
 void TestWindow::showQuestionPicture()
 {
-    const QPixmap picture = m_pictures.picture(m_run.shownQuestion().picture);
-    m_pictureBox->setPicture(m_zoom.scaled(picture));
-    m_pictureBox->setAccessibleName(picture.isNull() ? tr("The question has no drawing")
-                                                     : tr("Drawing for the question"));
+    const Question &question = m_run.shownQuestion();
+    const QPixmap picture = m_pictures.picture(question.picture);
+    m_pictureBox->setPicture(m_zoom.scaled(picture, m_pictureBox->devicePixelRatioF()));
+    if (picture.isNull())
+        setName(m_pictureBox, tr("The question has no drawing"));
+    else if (question.pictureDescription.isEmpty())
+        setName(m_pictureBox, tr("Drawing for the question"));
+    else
+        setName(m_pictureBox, question.pictureDescription);
 }
 
 void TestWindow::updateProgress()
@@ -811,8 +904,8 @@ void TestWindow::updateProgress()
     const int N = m_run.questionCount();
     const int A = m_run.answeredCount();
     m_counterLabel->setText(tr("Answers given: %1/%2").arg(A).arg(N));
-    m_positionBar->setAccessibleName(tr("Question %1 of %2").arg(m_run.currentSlot() + 1).arg(N));
-    m_answeredBar->setAccessibleName(tr("Answered: %1 of %2").arg(A).arg(N));
+    setName(m_positionBar, tr("Question %1 of %2").arg(m_run.currentSlot() + 1).arg(N));
+    setName(m_answeredBar, tr("Answered: %1 of %2").arg(A).arg(N));
 }
 
 // Both bars run from the left edge of Next to E, 50 twips short of the right
@@ -858,22 +951,20 @@ void TestWindow::deselect(int option)
 void TestWindow::setStrip(quint32 colour, const QString &meaning)
 {
     setBackColour(m_statusStrip, colour);
-    m_statusStrip->setAccessibleName(meaning);
+    setName(m_statusStrip, meaning);
 }
 
-// An option's or a tick box's colour in the review, and what it means in
-// words after the option's answer.
-void TestWindow::markOption(QWidget *option, const QString &answer, TestRun::Mark mark)
+// An option's or a tick box's colour in the review, its sign beside its
+// caption, which holds in black and white, and what both mean in words: after
+// the option's answer for a screen reader, and in its tool tip.
+void TestWindow::markOption(QAbstractButton *button, int option, TestRun::Mark mark)
 {
-    QString description = answer;
-    if (mark == TestRun::Mark::ChosenWrong) {
-        setBackColour(option, Colour::Red);
-        description = tr("%1 – wrong answer").arg(answer);
-    } else if (mark != TestRun::Mark::None) {
-        setBackColour(option, Colour::Green);
-        description = tr("%1 – right answer").arg(answer);
-    }
-    option->setAccessibleDescription(description);
+    const bool right = mark != TestRun::Mark::ChosenWrong;
+    setBackColour(button, right ? Colour::Green : Colour::Red);
+    button->setText(optionCaption(option) + u' ' + TestRun::markSign(mark));
+    const QString meaning = right ? tr("right answer") : tr("wrong answer");
+    button->setToolTip(meaning);
+    button->setAccessibleDescription(m_run.shownChoice(option) + u" – "_s + meaning);
 }
 
 // The review's marks: the option buttons or tick boxes in the colours of the
@@ -895,9 +986,11 @@ void TestWindow::showReviewMarks()
     const bool several = m_run.shownQuestion().kind == Question::Kind::SeveralChoices;
     for (int i = 0; i < m_run.shownChoiceCount(); ++i) {
         const TestRun::Mark mark = m_run.mark(m_run.currentSlot(), i);
-        markOption(several ? static_cast<QWidget *>(m_tickBoxes[i]) : m_optionButtons[i],
-                   m_run.shownChoice(i), mark);
-        m_answerBoxes[i]->setAccessibleName(reviewAnswerName(i, mark));
+        if (mark != TestRun::Mark::None)
+            markOption(several ? static_cast<QAbstractButton *>(m_tickBoxes[i])
+                               : m_optionButtons[i],
+                       i, mark);
+        setName(m_answerBoxes[i], reviewAnswerName(i, mark));
     }
 }
 
@@ -1038,6 +1131,18 @@ QString TestWindow::slotSentence() const
     return tr("Question %1 of %2, answered: %3").arg(number, count, question);
 }
 
+// The caption of the option button `option`: "Answer A" and so on.
+QString TestWindow::optionCaption(int option)
+{
+    return tr("Answer %1").arg(QChar(u'A' + option));
+}
+
+// The graded test in words, and the keys that keep the review.
+QString TestWindow::scoreSentence() const
+{
+    return gradeSentence() + u' ' + tr("Review: Ctrl+S saves it as a PDF file, Ctrl+P prints it.");
+}
+
 // The score as the score label shows it.
 QString TestWindow::scoreCaption() const
 {
@@ -1060,15 +1165,25 @@ QString TestWindow::gradeSentence() const
 
 void TestWindow::announceChoice(int option)
 {
-    m_announcer->announce(
+    if (m_choiceTold)
+        return;
+    announce(
         tr("Chosen answer %1: %2").arg(QString(QChar(u'A' + option)), m_run.shownChoice(option)));
 }
 
 void TestWindow::announceTick(int option)
 {
     const QString letter(QChar(u'A' + option));
-    m_announcer->announce(
+    announce(
         m_tickBoxes[option]->isChecked()
             ? tr("Ticked answer %1: %2").arg(letter, m_run.shownChoice(option))
             : tr("Answer %1 not ticked: %2").arg(letter, m_run.shownChoice(option)));
+}
+
+// What the window says after an action; the first question the window
+// described at the start is past then.
+void TestWindow::announce(const QString &sentence)
+{
+    setDescription(this, {});
+    m_announcer->announce(sentence);
 }

@@ -14,6 +14,7 @@
 class Announcer;
 class OvalBar;
 class PictureBox;
+class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -22,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QShortcut;
 class TextBox;
 class ZoomStyle;
@@ -53,12 +55,15 @@ class ZoomStyle;
 // by the buttons they press (createKeys). What the controls show in colour
 // and length is also in their accessible names and descriptions, set by the
 // same display steps that draw it. What changes away from the keyboard focus
-// (a new question, a choice, the score) the announcer says to a screen
-// reader after each user action, once the displays are done.
+// (a new question, a choice, a zoom step) the announcer says to a screen
+// reader after each user action, once the displays are done; what grading
+// changes, the focus it hands to the score says. After a dialog the focus
+// comes back to the learner's place (FocusReturn).
 //
 // The window is laid out at its designed size or at a zoom of it (setZoom);
 // the displays place what they draw relative to the controls, whatever the
-// zoom.
+// zoom. A zoom larger than the screen scrolls the client area, which follows
+// the focus.
 //
 // After grading, Ctrl+S and Ctrl+P keep the review: a ReviewDocument built from
 // the run, saved as PDF or printed (KeepReview). A results file is kept by a
@@ -108,6 +113,7 @@ private:
     void connectActions();
     void createKeys();
     void createZoomKeys();
+    void followFocus();
     void startUp();
 
     // User actions.
@@ -126,6 +132,7 @@ private:
     void restoreHelp();
     void saveReview();
     void printReview();
+    void zoomTo(Zoom zoom);
 
     // Displays.
     void showSlot();
@@ -144,7 +151,7 @@ private:
     void checkRecordedAnswer();
     void deselect(int option);
     void setStrip(quint32 colour, const QString &meaning);
-    void markOption(QWidget *option, const QString &answer, TestRun::Mark mark);
+    void markOption(QAbstractButton *button, int option, TestRun::Mark mark);
     void showReviewMarks();
     void showTypedReview();
     void showPairsReview();
@@ -153,6 +160,7 @@ private:
     QString helpBoxText() const;
     void drawBars();
     bool keepFocusFrom(std::initializer_list<QWidget *> controls, QWidget *to);
+    void zoomDialogs();
     void centreOnScreen();
     QSize freeArea() const;
     bool isGraded() const;
@@ -160,9 +168,12 @@ private:
     // What the announcer says.
     QString slotSentence() const;
     QString scoreCaption() const;
+    QString scoreSentence() const;
+    static QString optionCaption(int option);
     QString gradeSentence() const;
     void announceChoice(int option);
     void announceTick(int option);
+    void announce(const QString &sentence);
 
     TestRun m_run;
     PictureBook m_pictures;
@@ -172,6 +183,8 @@ private:
     // The author line covers the help box.
     bool m_authorShown = false;
     QString m_learner;
+    // The option a key has just chosen takes the focus, which says the choice.
+    bool m_choiceTold = false;
 
     QPushButton *m_nextButton = nullptr;
     QPushButton *m_backButton = nullptr;
@@ -200,6 +213,7 @@ private:
     PictureBox *m_pictureBox = nullptr;
     TextBox *m_helpBox = nullptr;
     Announcer *m_announcer = nullptr;
+    QScrollArea *m_scrollArea = nullptr;
     ZoomStyle *m_style = nullptr;
     QAction *m_exitAction = nullptr;
     QAction *m_authorAction = nullptr;

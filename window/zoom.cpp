@@ -1,6 +1,7 @@
 #include "zoom.h"
 
 #include "layout.h"
+#include "picturecheck.h"
 
 #include <QFont>
 #include <QPixmap>
@@ -28,11 +29,9 @@ Zoom Zoom::toFit(QSize designed, QSize free)
     return zoom;
 }
 
-Zoom Zoom::larger(QSize designed, QSize free) const
+Zoom Zoom::larger() const
 {
-    if (m_step + 1 == int(Steps.size()) || !atStep(m_step + 1).fits(designed, free))
-        return *this;
-    return atStep(m_step + 1);
+    return m_step + 1 == int(Steps.size()) ? *this : atStep(m_step + 1);
 }
 
 Zoom Zoom::smaller(QSize designed, QSize free) const
@@ -69,11 +68,17 @@ QFont Zoom::scaled(const QFont &font) const
     return zoomed;
 }
 
-QPixmap Zoom::scaled(const QPixmap &picture) const
+QPixmap Zoom::scaled(const QPixmap &picture, qreal pixelRatio) const
 {
-    if (percent() == Designed || picture.isNull())
+    if (picture.isNull())
         return picture;
-    return picture.scaled(scaled(picture.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QSize pixels =
+        (QSizeF(scaled(PictureCheck::sizeInBox(picture.size()))) * pixelRatio).toSize();
+    QPixmap drawn = pixels == picture.size()
+                        ? picture
+                        : picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    drawn.setDevicePixelRatio(pixelRatio);
+    return drawn;
 }
 
 void Zoom::layOut(QWidget *window, ChoiceRow row) const

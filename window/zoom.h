@@ -12,9 +12,9 @@ class QWidget;
 
 // How large the window is drawn, as a share of its designed size: every place
 // of the layout, the font and the pictures alike. The learner zooms in steps
-// from 100 % to 200 %, as far as the screen has room; a screen too small for
-// the designed size starts the window at the largest smaller step that fits,
-// down to 50 %.
+// from 100 % to 200 % on any screen, a window larger than the screen
+// scrolling; a screen too small for the designed size starts the window at
+// the largest smaller step that fits, down to 50 %.
 class Zoom
 {
 public:
@@ -30,8 +30,8 @@ public:
     // `free` area: 100 %, or the largest smaller step that fits, or the
     // smallest step when none does.
     static Zoom toFit(QSize designed, QSize free);
-    // One step larger, unless that passes 200 % or does not fit; else this.
-    Zoom larger(QSize designed, QSize free) const;
+    // One step larger, unless that passes 200 %; else this.
+    Zoom larger() const;
     // One step smaller, down to the step the window starts at; else this.
     Zoom smaller(QSize designed, QSize free) const;
 
@@ -44,8 +44,10 @@ public:
     QRect scaled(const QRect &rect) const;
     QSize scaled(QSize size) const;
     QFont scaled(const QFont &font) const;
-    // The picture drawn smoothly at this size.
-    QPixmap scaled(const QPixmap &picture) const;
+    // A picture as kept for the picture box (PictureCheck::shown) at this
+    // size, on a screen of `pixelRatio` device pixels to a pixel: scaled
+    // smoothly from the picture as kept, so as sharp as it can be.
+    QPixmap scaled(const QPixmap &picture, qreal pixelRatio) const;
 
     // Lays out `window` at this size: its font, and every control at its
     // place in the layout, found by the place's name, the answer boxes and
