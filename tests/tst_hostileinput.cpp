@@ -768,9 +768,10 @@ void tst_HostileInput::questionFilePastABoundIsRefused()
     readWithinLimit(QTest::currentDataTag(),
                     [&] { QuestionFile::read(u"q.xml"_s, file, diagnostics); });
     // The file refused, or the one question in it left out.
-    const auto refused = std::find_if(diagnostics.begin(), diagnostics.end(), [](const Diagnostic &d) {
-        return d.isError() || d.message.startsWith(u"the question is left out"_s);
-    });
+    const auto refused =
+        std::find_if(diagnostics.begin(), diagnostics.end(), [](const Diagnostic &d) {
+            return d.isError() || d.message.startsWith(u"the question is left out"_s);
+        });
     QVERIFY2(refused != diagnostics.end(), qPrintable(diagnosticsOf(diagnostics).join(u'\n')));
     QCOMPARE(refused->line, line);
     QVERIFY2(refused->message.startsWith(refusal), qPrintable(refused->message));
