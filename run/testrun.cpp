@@ -371,6 +371,7 @@ std::array<QString, 2> TestRun::controlAnswers() const
     };
     return {compared(0, QStringLiteral("Pyrwi")),
             compared(questionCount() - 1, QStringLiteral("Posleden"))};
+}
 
 QString TestRun::choiceLetter(int index)
 {

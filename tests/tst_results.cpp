@@ -306,8 +306,8 @@ void tst_Results::namesShowAsTyped()
     QFETCH(QString, typed);
     QFETCH(QString, name);
 
-    const ResultsRecord record(graded(smallTest(), {0, -1, 3, 0}), typed, QString());
-    QCOMPARE(record.fields().value(1), name);
+    const ResultsRecord record(graded(smallTest(), {0, -1, 3, 0}), typed, {});
+    QCOMPARE(record.fields().value(ResultsRecord::Field::Learner), name);
 }
 
 void tst_Results::recordsReadBackAsWritten_data()
