@@ -51,10 +51,10 @@ public:
     // what the author says of it.
     QList<int> answerLines;
     QStringList answerFeedback;
-    QStringList explanation; // the general feedback, a row per paragraph
-    bool keepsOrder = false; // the choices are shown in the order written
-    QByteArray picture;      // the picture file the question file holds for it
-    int pictureLine = 0;     // where that picture is written
+    QStringList explanation;    // the general feedback, a row per paragraph
+    bool keepsOrder = false;    // the choices are shown in the order written
+    QByteArray picture;         // the picture file the question file holds for it
+    int pictureLine = 0;        // where that picture is written
     QString pictureDescription; // what the picture shows, as the author says
 
     bool isPlayable() const { return state == State::Playable; }

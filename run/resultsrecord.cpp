@@ -2,6 +2,8 @@
 
 #include "learnername.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
@@ -13,17 +15,20 @@ namespace {
 // A field that a spreadsheet would take for a formula, as it starts, is
 // written after an apostrophe, which spreadsheets read as "text follows": a
 // name typed as =HYPERLINK(…) is a name, not a link that carries another
-// learner's cell away. Then a field goes in quotes, its quotes doubled, when
-// it holds a separator: a comma, a quote or a line break, and the semicolon
-// and the tab, which LibreOffice Calc's import also splits at unless told
-// otherwise.
+// learner's cell away. A number with its sign (-0.5, a numerical answer) is
+// no formula and stays a number. Then a field goes in quotes, its quotes
+// doubled, when it holds a separator: a comma, a quote or a line break, and
+// the semicolon and the tab, which LibreOffice Calc's import also splits at
+// unless told otherwise.
 const QString FormulaStarts = u"=+-@\t\r"_s;
 
 QString csvField(const QString &field)
 {
     static const QString separators = u",\";\t\r\n"_s;
-    const QString text =
-        !field.isEmpty() && FormulaStarts.contains(field.front()) ? u'\'' + field : field;
+    static const QRegularExpression number(u"^[+-]?[0-9]+(\\.[0-9]+)?$"_s);
+    const bool formula = !field.isEmpty() && FormulaStarts.contains(field.front()) &&
+                         !number.match(field).hasMatch();
+    const QString text = formula ? u'\'' + field : field;
     if (std::none_of(text.begin(), text.end(), [](QChar c) { return separators.contains(c); }))
         return text;
     return u'"' + QString(text).replace(u"\""_s, u"\"\""_s) + u'"';
@@ -80,8 +85,8 @@ QString utcOffset(const QDateTime &moment)
 const QByteArray ResultsRecord::ByteOrderMark = "\xEF\xBB\xBF";
 
 ResultsRecord::ResultsRecord(const TestRun &run, const QString &learner, const TestSource &source)
-    : m_gradedAt(run.gradedAt()), m_learner(LearnerName::cleaned(learner)), m_title(run.settings().testTitle()),
-      m_source(source), m_score(run.score()),
+    : m_gradedAt(run.gradedAt()), m_learner(LearnerName::cleaned(learner)),
+      m_title(run.settings().testTitle()), m_source(source), m_score(run.score()),
       m_hasControlQuestion(run.settings().appendsControlQuestion())
 {
     if (run.settings().showsConsistencyVerdict())

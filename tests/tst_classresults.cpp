@@ -148,7 +148,9 @@ void tst_ClassResults::writerKilledWhileItHoldsTheLock()
 void tst_ClassResults::fullDiskIsToldAndTakesNothing()
 {
     const QTemporaryDir folder;
-    const QByteArray before = "H\r\n" + QByteArray(4096 - 5, 'x') + "\r\n";
+    // The class's header, then lines up to a page of the disk.
+    const QByteArray header = ResultsRecord(classRun(0), {}, {}).headerLine();
+    const QByteArray before = header + QByteArray(4096 - header.size() - 2, 'x') + "\r\n";
     QVERIFY(writeFile(folder.filePath(u"before.csv"_s), before));
     QVERIFY(QDir(folder.path()).mkdir(u"disk"_s));
     const QString disk = folder.filePath(u"disk"_s);

@@ -437,17 +437,20 @@ void tst_ContentCheck::oversizedPictureWarns_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QSize>("shown"); // reduced to, or none
+    // Kept as large as the box at 200 % on a screen of double density needs.
+    QTest::addColumn<QSize>("kept");
 
-    QTest::newRow("exactly the picture box") << QSize(225, 137) << QSize();
-    QTest::newRow("one pixel too wide") << QSize(226, 137) << QSize(225, 136);
-    QTest::newRow("one pixel too high") << QSize(225, 138) << QSize(223, 137);
-    QTest::newRow("a photo") << QSize(1200, 900) << QSize(182, 137);
+    QTest::newRow("exactly the picture box") << QSize(225, 137) << QSize() << QSize(225, 137);
+    QTest::newRow("one pixel too wide") << QSize(226, 137) << QSize(225, 136) << QSize(226, 137);
+    QTest::newRow("one pixel too high") << QSize(225, 138) << QSize(223, 137) << QSize(225, 138);
+    QTest::newRow("a photo") << QSize(1200, 900) << QSize(182, 137) << QSize(730, 548);
 }
 
 void tst_ContentCheck::oversizedPictureWarns()
 {
     QFETCH(QSize, size);
     QFETCH(QSize, shown);
+    QFETCH(QSize, kept);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -473,7 +476,7 @@ void tst_ContentCheck::oversizedPictureWarns()
                                            .arg(size.height())
                                            .arg(shown.width())
                                            .arg(shown.height())});
-    QCOMPARE(read.pictures().value(picture).size(), shown.isEmpty() ? size : shown);
+    QCOMPARE(read.pictures().value(picture).size(), kept);
 
     const Ran compiled = compile(content, dir.filePath(u"content.cpp"_s));
     QVERIFY(compiled.finished);

@@ -117,11 +117,14 @@ void tst_Keyboard::wholeTestAndReview()
     QCOMPARE(session.scoreLabel()->text(), u"Резултат: 2/3 = 66%"_s);
     QCOMPARE(session.slot(), 0);
     QCOMPARE(session.helpBox()->text(), u"Обяснение на 2\n"_s);
-    // Grading hands the focus to the score, which says it and the review's keys.
+    // Grading hands the focus to the score, which says it, the review's keys
+    // and where the review starts.
     QCOMPARE(QApplication::focusWidget(), session.scoreLabel());
-    QCOMPARE(
-        QAccessible::queryAccessibleInterface(session.scoreLabel())->text(QAccessible::Name),
-        u"Резултат: 2/3 = 66%. Преглед: Ctrl+S го запазва като PDF файл, Ctrl+P го отпечатва."_s);
+    const QString said =
+        QAccessible::queryAccessibleInterface(session.scoreLabel())->text(QAccessible::Name);
+    QVERIFY2(said.startsWith(u"Резултат: 2/3 = 66%. Преглед: Ctrl+S го запазва като PDF файл, "
+                             u"Ctrl+P го отпечатва. Въпрос 1 от 3"_s),
+             qPrintable(said));
 
     session.press(places, Qt::Key_PageDown);
     session.press(places, Qt::Key_PageDown);
@@ -254,8 +257,7 @@ void tst_Keyboard::keysActOnlyWhereAClickCould()
 
 // The focus stays where the learner keeps it when Next, Back or grading
 // changes the window; when its control goes, it goes to the question box (to
-// the score, when grading takes it), not to the next control that happens to
-// take it.
+// the score on grading), not to the next control that happens to take it.
 void tst_Keyboard::focusStaysWhereItCan_data()
 {
     QTest::addColumn<int>("slot");
@@ -278,7 +280,8 @@ void tst_Keyboard::focusStaysWhereItCan_data()
     QTest::newRow("Grade, graded") << 2 << u"Command2(0)"_s << Qt::Key_Return << score;
     QTest::newRow("Back, graded") << 2 << u"Command1(1)"_s << Qt::Key_unknown << score;
     QTest::newRow("an option, graded") << 2 << u"Option1(3)"_s << Qt::Key_unknown << score;
-    QTest::newRow("the help box, graded") << 2 << u"Text1(0)"_s << Qt::Key_unknown << u"Text1(0)"_s;
+    // The score takes it from wherever it was, to say the score at once.
+    QTest::newRow("the help box, graded") << 2 << u"Text1(0)"_s << Qt::Key_unknown << score;
 }
 
 void tst_Keyboard::focusStaysWhereItCan()

@@ -220,11 +220,10 @@ void tst_ReportWindow::everyPartNamedInBulgarian()
 {
     ReportWindow window(reportsOf(u"class25"_s), 0, u"class25.csv"_s);
     static const QRegularExpression latin(u"[A-Za-z]"_s);
-    QList<QWidget *> parts = {window.figuresTable(),  window.urgentTable(),
-                              window.chartView(),     window.distributionTable(),
-                              window.marksTable(),    window.questionsTable(),
-                              window.questionText(),  window.optionsTable(),
-                              window.learnersTable(), window.answersTable()};
+    QList<QWidget *> parts = {
+        window.figuresTable(),      window.urgentTable(),   window.chartView(),
+        window.distributionTable(), window.marksTable(),    window.questionsTable(),
+        window.optionsTable(),      window.learnersTable(), window.answersTable()};
     for (QSpinBox *box : window.markBoxes())
         parts.append(box);
     for (QWidget *part : parts) {
@@ -232,6 +231,9 @@ void tst_ReportWindow::everyPartNamedInBulgarian()
         QVERIFY2(!part->accessibleName().contains(latin), qPrintable(part->accessibleName()));
         QVERIFY2(part->focusPolicy() & Qt::TabFocus, qPrintable(part->accessibleName()));
     }
+    // The question's box is named by the question, in its author's words.
+    QCOMPARE(window.questionText()->accessibleName(), window.questionText()->text());
+    QVERIFY(window.questionText()->focusPolicy() & Qt::TabFocus);
     QVERIFY(window.chartView()->accessibleDescription().contains(u"таблицата"_s));
 }
 

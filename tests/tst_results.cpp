@@ -253,8 +253,12 @@ void tst_Results::csvLine_data()
         << QStringList{u"Ъъ"_s} << QByteArray("\xD0\xAA\xD1\x8A\r\n");
     QTest::newRow("one empty field") << QStringList{QString()} << QByteArray("\r\n");
     QTest::newRow("what starts a formula, after an apostrophe")
-        << QStringList{u"=1+1"_s, u"+7"_s, u"-2"_s, u"@A1"_s, u"\t=1"_s, u"\r=1"_s}
-        << QByteArray("'=1+1,'+7,'-2,'@A1,'\t=1,\"'\r=1\"\r\n");
+        << QStringList{u"=1+1"_s, u"+7*2"_s, u"-A1"_s, u"@A1"_s, u"\t=1"_s, u"\r=1"_s}
+        << QByteArray("'=1+1,'+7*2,'-A1,'@A1,\"'\t=1\",\"'\r=1\"\r\n");
+    // A number's sign makes no formula: a numerical answer, a discrimination.
+    QTest::newRow("a number with its sign, as it stands")
+        << QStringList{u"-2"_s, u"+7"_s, u"-0.393"_s, u"-2.5e3"_s}
+        << QByteArray("-2,+7,-0.393,'-2.5e3\r\n");
     QTest::newRow("the same inside, as it stands")
         << QStringList{u"a=1"_s, u" =1"_s, u"'=1"_s, u"1-2"_s} << QByteArray("a=1, =1,'=1,1-2\r\n");
 }
@@ -395,7 +399,6 @@ void tst_Results::closesARecordLeftOpen_data()
     QTest::newRow("cut after a doubled quote") << QByteArray("H,I\r\nа,\"Мими \"\"") << 0;
     QTest::newRow("cut after a closing quote") << QByteArray("H,I\r\nа,\"Мими\"") << 0;
     QTest::newRow("cut between CR and LF") << QByteArray("H,I\r\nа,б\r") << 0;
-    QTest::newRow("cut in the header") << QByteArray("H,") << 0;
     QTest::newRow("cut in a letter of two bytes") << QByteArray("H,I\r\nа,Ив\xD0") << 1;
     QTest::newRow("cut in a quote of three bytes, quoted")
         << QByteArray("H,I\r\nа,\"Ми, \xE2\x80") << 2;

@@ -418,7 +418,10 @@ void tst_Review::gradingAsksWhileAnswersAreMissing()
     QCOMPARE(session.option(0)->isEnabled(), !graded);
     QCOMPARE(session.slot(), graded ? 0 : 2);
     QCOMPARE(session.scoreLabel()->text() != u"Резултат: "_s, graded);
-    QCOMPARE(announcements.said.size(), graded ? 1 : 0);
+    // Grading is told by the focus on the score, which a screen reader
+    // never skips, not by the announcer, whose events a flood prunes.
+    QCOMPARE(announcements.said.size(), 0);
+    QCOMPARE(QApplication::focusWidget() == session.scoreLabel(), graded);
     QCOMPARE(session.chosenOptions(), chosen);
 }
 

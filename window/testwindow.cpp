@@ -1174,10 +1174,9 @@ void TestWindow::announceChoice(int option)
 void TestWindow::announceTick(int option)
 {
     const QString letter(QChar(u'A' + option));
-    announce(
-        m_tickBoxes[option]->isChecked()
-            ? tr("Ticked answer %1: %2").arg(letter, m_run.shownChoice(option))
-            : tr("Answer %1 not ticked: %2").arg(letter, m_run.shownChoice(option)));
+    announce(m_tickBoxes[option]->isChecked()
+                 ? tr("Ticked answer %1: %2").arg(letter, m_run.shownChoice(option))
+                 : tr("Answer %1 not ticked: %2").arg(letter, m_run.shownChoice(option)));
 }
 
 // What the window says after an action; the first question the window

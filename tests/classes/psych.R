@@ -246,7 +246,7 @@ bulgarianNames <- c(
   "\u0426\u0432\u0435\u0442\u0430\u043d \u0414\u0435\u043d\u0435\u0432",
   "\u0427\u0430\u0432\u0434\u0430\u0440 \u041b\u0430\u0437\u0430\u0440\u043e\u0432",
   "\u042f\u043d\u0430 \u0411\u043e\u0436\u0438\u043b\u043e\u0432\u0430")
-class25Version <- "ec1f2e76" # Test::version() of class25/, which tst_classreport checks
+class25Version <- "e0aabc1a" # Test::version() of class25/, which tst_classreport checks
 writeClass("class25", "\u0414\u0440\u043e\u0431\u0438 \u0438 \u043f\u0440\u043e\u0446\u0435\u043d\u0442\u0438 \u2013 6. \u043a\u043b\u0430\u0441",
            "class25/questions.gift", class25Version, 1:12, paste0("D", 1:12), FALSE, class25,
            keys, everyone(n, 12), bulgarianNames, bulgarian = TRUE)
