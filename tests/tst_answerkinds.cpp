@@ -162,10 +162,16 @@ void tst_AnswerKinds::listsPickEveryPair()
     goTo(session, 0);
     QCOMPARE(session.shownChoices(), (QStringList{u"България"_s, u"Гърция"_s}));
     QCOMPARE(list(session, 0)->count(), 4); // the empty pick and three matches
+    Announcements announcements(&session.window);
     QTest::keyClick(&session.window, Qt::Key_1);
     QCOMPARE(QApplication::focusWidget(), list(session, 0));
     QTest::keyClick(list(session, 0), Qt::Key_Down);
     QCOMPARE(list(session, 0)->currentText(), u"София"_s);
+    // A screen reader says nothing of the arrow key itself: the window does.
+    QCOMPARE(announcements.said.last(), u"Елемент A, България: София"_s);
+    QTest::keyClick(list(session, 0), Qt::Key_Up);
+    QCOMPARE(announcements.said.last(), u"Елемент A, България: без съответствие"_s);
+    QTest::keyClick(list(session, 0), Qt::Key_Down);
     QCOMPARE(session.counterLabel()->text(), u"Въведени отговори: 1/3"_s);
     QTest::keyClick(&session.window, Qt::Key_B);
     QTest::keyClick(list(session, 1), Qt::Key_Down);

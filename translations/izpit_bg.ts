@@ -2001,6 +2001,14 @@ Try again, or save it in another file and tell your teacher where.</source>
         <source>wrong answer</source>
         <translation>грешен отговор</translation>
     </message>
+    <message>
+        <source>Item %1, %2: %3</source>
+        <translation>Елемент %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Item %1, %2: no match</source>
+        <translation>Елемент %1, %2: без съответствие</translation>
+    </message>
 </context>
 <context>
     <name>Utf8Text</name>

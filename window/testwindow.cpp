@@ -520,8 +520,10 @@ void TestWindow::recordTyped(const QString &text)
 // Index 0 of a list is the empty pick: no match yet.
 void TestWindow::recordPairing(int position, int index)
 {
-    m_run.recordPairing(position, index > 0 ? std::optional<int>(index - 1) : std::nullopt);
+    const std::optional<int> choice = index > 0 ? std::optional<int>(index - 1) : std::nullopt;
+    m_run.recordPairing(position, choice);
     showAnswerChange();
+    announcePairing(position, choice);
 }
 
 // An answer that can be taken back as well as given: the counter, the bars,
@@ -1177,6 +1179,17 @@ void TestWindow::announceTick(int option)
     announce(m_tickBoxes[option]->isChecked()
                  ? tr("Ticked answer %1: %2").arg(letter, m_run.shownChoice(option))
                  : tr("Answer %1 not ticked: %2").arg(letter, m_run.shownChoice(option)));
+}
+
+// A screen reader says nothing of an arrow key that picks in a closed list.
+void TestWindow::announcePairing(int position, std::optional<int> choice)
+{
+    const QString letter(QChar(u'A' + position));
+    const QString item = m_run.shownArranged(position);
+    announce(
+        choice
+            ? tr("Item %1, %2: %3").arg(letter, item, m_run.shownQuestion().choices.value(*choice))
+            : tr("Item %1, %2: no match").arg(letter, item));
 }
 
 // What the window says after an action; the first question the window

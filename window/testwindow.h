@@ -173,6 +173,7 @@ private:
     QString gradeSentence() const;
     void announceChoice(int option);
     void announceTick(int option);
+    void announcePairing(int position, std::optional<int> choice);
     void announce(const QString &sentence);
 
     TestRun m_run;
