@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <array>
@@ -140,7 +141,12 @@ QDateTime dateTime(QStringView local, QStringView utcOffset)
     const QDate date(digits(0, 4), digits(5, 2), digits(8, 2));
     const QTime time(digits(11, 2), digits(14, 2), digits(17, 2));
     const int minutes = offset.sliced(1, 2).toInt() * 60 + offset.sliced(4, 2).toInt();
-    return QDateTime(date, time, Qt::OffsetFromUTC, (offset[0] == u'-' ? -60 : 60) * minutes);
+    const int seconds = (offset[0] == u'-' ? -60 : 60) * minutes;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    return QDateTime(date, time, QTimeZone::fromSecondsAheadOfUtc(seconds));
+#else
+    return QDateTime(date, time, Qt::OffsetFromUTC, seconds);
+#endif
 }
 
 // Answers are mostly a letter: one string each, not one per learner.

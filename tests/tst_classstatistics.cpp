@@ -288,7 +288,7 @@ void tst_ClassStatistics::readerKeepsTestsApart()
     QCOMPARE(read.tests[1].questions,
              (QList<QuestionKey>{QuestionKey{1, {}, false}, QuestionKey{2, {}, false}}));
     QCOMPARE(read.tests[0].learners[0].gradedAt,
-             QDateTime(QDate(2026, 3, 10), QTime(10, 15), Qt::OffsetFromUTC, 7200));
+             QDateTime(QDate(2026, 3, 10), QTime(10, 15), QTimeZone(7200)));
 }
 
 void tst_ClassStatistics::readerLeavesOutWhatIsNotALine_data()
