@@ -43,3 +43,13 @@ inline Ran run(const QString &program, const QStringList &arguments, int timeout
     result.errors = QString::fromUtf8(process.readAllStandardError());
     return result;
 }
+
+// Whether this user can make a mount namespace of its own, for a small disk
+// of its own: not in a chroot, where the kernel makes no user namespace, nor
+// where the system allows none.
+inline bool makesMountNamespaces()
+{
+    const Ran tried =
+        run(QStringLiteral("unshare"), {QStringLiteral("-rm"), QStringLiteral("true")});
+    return tried.finished && tried.exitCode == 0;
+}

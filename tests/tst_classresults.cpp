@@ -1,6 +1,7 @@
 #include "classrun.h"
 #include "csv.h"
 #include "files.h"
+#include "process.h"
 #include "resultsrecord.h"
 
 #include <QDir>
@@ -147,6 +148,8 @@ void tst_ClassResults::writerKilledWhileItHoldsTheLock()
 // the file is as it was.
 void tst_ClassResults::fullDiskIsToldAndTakesNothing()
 {
+    if (!makesMountNamespaces())
+        QSKIP("no mount namespace for a small disk here");
     const QTemporaryDir folder;
     // The class's header, then lines up to a page of the disk.
     const QByteArray header = ResultsRecord(classRun(0), {}, {}).headerLine();

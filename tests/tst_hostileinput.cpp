@@ -1100,6 +1100,8 @@ void tst_HostileInput::convertWritesOnlyWhatReadsBack()
 // the teacher is told the disk is full, at the folder asked for.
 void tst_HostileInput::convertOnAFullDiskSaysSo()
 {
+    if (!makesMountNamespaces())
+        QSKIP("no mount namespace for a small disk here");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString disk = dir.filePath(u"disk"_s);

@@ -625,8 +625,8 @@ void TestWindow::showAuthor()
     m_helpBox->setText(line);
     // Said once the menu has handed the focus back, which a screen reader
     // tells first.
-    QMetaObject::invokeMethod(
-        this, [this, line] { announce(line); }, Qt::QueuedConnection);
+    const auto say = [this, line] { announce(line); };
+    QMetaObject::invokeMethod(this, say, Qt::QueuedConnection);
     qApp->installEventFilter(this);
 }
 
