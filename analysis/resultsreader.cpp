@@ -182,7 +182,7 @@ ResultsReader::ResultsReader(const QString &path) : m_path(path)
     } else {
         QByteArray bytes = file.read(MaxBytes);
         if (bytes.startsWith(ResultsRecord::ByteOrderMark))
-            bytes.remove(0, ResultsRecord::ByteOrderMark.size());
+            bytes.remove(0, qstrlen(ResultsRecord::ByteOrderMark));
         read(QString::fromUtf8(bytes));
     }
 }

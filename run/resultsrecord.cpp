@@ -82,8 +82,6 @@ QString utcOffset(const QDateTime &moment)
 
 } // namespace
 
-const QByteArray ResultsRecord::ByteOrderMark = "\xEF\xBB\xBF";
-
 ResultsRecord::ResultsRecord(const TestRun &run, const QString &learner, const TestSource &source)
     : m_gradedAt(run.gradedAt()), m_learner(LearnerName::cleaned(learner)),
       m_title(run.settings().testTitle()), m_source(source), m_score(run.score()),

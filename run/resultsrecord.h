@@ -76,7 +76,9 @@ public:
     static QByteArray csvLine(const QStringList &fields);
     // A field as it was before csvLine put an apostrophe before its formula.
     static QStringView unguarded(QStringView field);
-    static const QByteArray ByteOrderMark;
+    // A literal rather than a QByteArray, so that static data elsewhere can
+    // use it whatever order the program makes its static data in.
+    static constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
 
 private:
     int questionCount() const { return int(m_questionFields.size() / QuestionFieldCount); }
