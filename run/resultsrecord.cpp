@@ -20,7 +20,7 @@ namespace {
 // doubled, when it holds a separator: a comma, a quote or a line break, and
 // the semicolon and the tab, which LibreOffice Calc's import also splits at
 // unless told otherwise.
-const QString FormulaStarts = u"=+-@\t\r"_s;
+constexpr QStringView FormulaStarts = u"=+-@\t\r";
 
 QString csvField(const QString &field)
 {
