@@ -3,7 +3,7 @@
 # tests compare with to three decimals. The tests need no R: this was run once
 # and what it wrote is kept beside it.
 #
-#     cd tests/classes && Rscript psych.R
+#     tests/classes/psych.sh      (installs R's psych where it is missing)
 #
 # Each class NAME gives NAME.csv, the results file, and NAME.expected, its
 # figures, a line each, fields separated by tabs:
