@@ -75,7 +75,31 @@ Question BankQuestion::question(const QString &picturePath) const
     q.numerical = numerical;
     q.name = name;
     q.pictureDescription = pictureDescription;
+    q.formatting = formatting;
     return q;
+}
+
+void BankQuestion::keep(const HtmlText::Formatting &read, const QString &path,
+                        QList<Diagnostic> &warnings)
+{
+    formatting = read.runs;
+    if (read.tex)
+        warnings.append(Diagnostic{path, line,
+                                   tr("the text holds a formula in TeX, between \\( and \\), "
+                                      "\\[ and \\] or $$ and $$, which izpit shows as written"),
+                                   Diagnostic::Severity::Warning});
+    if (read.unshown.isEmpty())
+        return;
+    QStringList names;
+    for (const QString &name : read.unshown)
+        names.append(u'<' + name + u'>');
+    names.sort();
+    warnings.append(Diagnostic{
+        path, line,
+        tr("the text holds markup that izpit does not show: %1; a link is not followed, a script "
+           "or style sheet is left out, and the rest shows as plain text")
+            .arg(names.join(u", "_s)),
+        Diagnostic::Severity::Warning});
 }
 
 bool BankQuestion::sameAs(const BankQuestion &o) const
@@ -87,7 +111,7 @@ bool BankQuestion::sameAs(const BankQuestion &o) const
            padded(answerFeedback, answerLines.size()) ==
                padded(o.answerFeedback, o.answerLines.size()) &&
            explanation == o.explanation && keepsOrder == o.keepsOrder &&
-           pictureDescription == o.pictureDescription;
+           pictureDescription == o.pictureDescription && formatting == o.formatting;
 }
 
 void BankQuestion::check(const QString &path, int line, QList<Diagnostic> &reasons,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "diagnostic.h"
+#include "htmltext.h"
 #include "question.h"
 
 #include <QByteArray>
@@ -56,6 +57,8 @@ public:
     QByteArray picture;         // the picture file the question file holds for it
     int pictureLine = 0;        // where that picture is written
     QString pictureDescription; // what the picture shows, as the author says
+    // The formatting its texts keep (as Question::formatting).
+    QHash<QString, QList<TextRun>> formatting;
 
     bool isPlayable() const { return state == State::Playable; }
     // The format of `picture` by its first bytes: "jpeg", "png", or null for
@@ -77,6 +80,10 @@ public:
     // author to `warnings`. `line` is where its answers start.
     void check(const QString &path, int line, QList<Diagnostic> &reasons,
                QList<Diagnostic> &warnings) const;
+
+    // Keeps the formatting its texts were read with, and tells the author
+    // at its line of the markup that izpit does not show.
+    void keep(const HtmlText::Formatting &read, const QString &path, QList<Diagnostic> &warnings);
 
     // A text as the learner sees it: its invisible characters dropped, so
     // that texts that look alike compare alike.

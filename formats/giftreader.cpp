@@ -142,15 +142,17 @@ QString unescape(QStringView s)
     return out;
 }
 
-// The lines of a text, each trimmed, empty ones dropped, joined with one blank.
-QString joinLines(QStringView s)
+// The lines of a text, each trimmed, empty ones dropped, joined with one
+// blank, or with a line end where they make a Markdown text's lists and
+// paragraphs.
+QString joinLines(QStringView s, QChar separator = u' ')
 {
     QStringList parts;
     for (QStringView line : s.split(u'\n')) {
         if (!line.trimmed().isEmpty())
             parts.append(line.trimmed().toString());
     }
-    return parts.join(u' ');
+    return parts.join(separator);
 }
 
 // Moodle's text formats: only html is HTML proper.
@@ -158,7 +160,9 @@ std::optional<HtmlText::Format> formatNamed(QStringView name)
 {
     if (name == u"html")
         return HtmlText::Format::Html;
-    if (name == u"moodle" || name == u"plain" || name == u"markdown")
+    if (name == u"markdown")
+        return HtmlText::Format::Markdown;
+    if (name == u"moodle" || name == u"plain")
         return HtmlText::Format::Text;
     return std::nullopt;
 }
@@ -297,6 +301,7 @@ public:
         if (written.contains(u"@@PLUGINFILE@@"))
             warn(0, GiftReader::tr("the question shows a picture that GIFT does not carry: it is "
                                    "shown without it; Moodle XML carries the pictures"));
+        m_question.keep(m_formatting, m_path, m_warnings);
         if (!m_problems.isEmpty())
             throw BankQuestion::LeftOut{m_problems};
         return m_question;
@@ -343,12 +348,16 @@ private:
 
     // A text as the learner reads it: its own [format] or the question's,
     // its lines joined, its escapes and its HTML read.
-    QString readText(QStringView written) const
+    QString readText(QStringView written)
     {
-        const QString joined = joinLines(written);
+        QString joined = joinLines(written);
         HtmlText::Format own = m_format;
-        const qsizetype start = readFormat(joined, 0, own);
-        return HtmlText::toText(unescape(QStringView(joined).sliced(start)), own);
+        qsizetype start = readFormat(joined, 0, own);
+        if (own == HtmlText::Format::Markdown) {
+            joined = joinLines(written, u'\n');
+            start = readFormat(joined, 0, own);
+        }
+        return HtmlText::toText(unescape(QStringView(joined).sliced(start)), own, &m_formatting);
     }
 
     // A [format] marker at `pos` of `text` sets `format`; what is not a
@@ -705,7 +714,7 @@ private:
 
     // The general feedback: in HTML a row per paragraph; otherwise every
     // line is one row, and \n starts a new row within a line.
-    QStringList explanationRows(QStringView feedback) const
+    QStringList explanationRows(QStringView feedback)
     {
         QStringList rows;
         if (m_format == HtmlText::Format::Html) {
@@ -728,6 +737,7 @@ private:
     const Block &m_block;
     const QStringView m_text;
     HtmlText::Format m_format = HtmlText::Format::Text;
+    HtmlText::Formatting m_formatting;
     BankQuestion m_question;
     QList<Diagnostic> m_problems;
     QList<Diagnostic> m_warnings;

@@ -4,6 +4,8 @@
 #include "htmltext.h"
 #include "utf8text.h"
 
+#include <functional>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -26,12 +28,24 @@ QString escaped(const QString &text)
     return out;
 }
 
-// A text as HTML, for a [html] question: its own characters as entities
-// where HTML or GIFT would read them otherwise (a % as a weight, a [ as a
-// format of its own).
-QString escapedHtml(const QString &text)
+// A text as HTML, for a [html] question, with the formatting the question
+// keeps for it: its own characters as entities where HTML or GIFT would read
+// them otherwise (a % as a weight, a [ as a format of its own).
+QString escapedHtml(const BankQuestion &q, const QString &text)
 {
-    return escaped(HtmlText::fromText(text).replace(u'%', u"&#37;"_s).replace(u'[', u"&#91;"_s));
+    const QList<TextRun> runs = q.formatting.value(text.simplified());
+    const QString html = runs.isEmpty() ? HtmlText::fromText(text) : HtmlText::fromRuns(runs);
+    return escaped(QString(html).replace(u'%', u"&#37;"_s).replace(u'[', u"&#91;"_s));
+}
+
+// How a question's texts are written: plain, or as HTML.
+using Writer = std::function<QString(const QString &)>;
+
+Writer writer(const BankQuestion &q, bool html)
+{
+    if (!html)
+        return escaped;
+    return [&q](const QString &text) { return escapedHtml(q, text); };
 }
 
 // A share of the mark as GIFT writes it before an answer: %50%.
@@ -45,7 +59,7 @@ QString weight(double percent)
 class AnswerLines
 {
 public:
-    AnswerLines(const BankQuestion &q, bool html) : m_q(q), m_write(html ? escapedHtml : escaped) {}
+    AnswerLines(const BankQuestion &q, bool html) : m_q(q), m_write(writer(q, html)) {}
 
     QString lines() const
     {
@@ -155,7 +169,7 @@ private:
     }
 
     const BankQuestion &m_q;
-    QString (*m_write)(const QString &);
+    Writer m_write;
 };
 
 // A question in one of two forms: plain, with the explanation's rows as
@@ -163,7 +177,7 @@ private:
 // no line reads as a comment, and the rows joined by <br>.
 QString block(const BankQuestion &q, bool html)
 {
-    const auto write = html ? escapedHtml : escaped;
+    const Writer write = writer(q, html);
     QString block = (html ? u"[html]"_s : QString()) + write(q.text) + u" {\n"_s;
     block += AnswerLines(q, html).lines();
     if (!q.explanation.isEmpty()) {

@@ -1,5 +1,7 @@
 #include "htmltext.h"
 
+#include "markdowntext.h"
+
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -210,6 +212,31 @@ private:
     qsizetype m_found = -1; // the text's size when there is none
 };
 
+// The elements whose meaning only their markup carries, which izpit does not
+// show: a link is not followed, a script or style sheet is left out, a
+// formula or a form or a player shows its text only. Spans, fonts and
+// paragraphs of the author's are left out silently: they only set how text
+// looks, which the window's design does.
+bool isUnshown(const QString &name)
+{
+    static const QSet<QString> unshown = {u"a"_s,     u"audio"_s,  u"button"_s,   u"canvas"_s,
+                                          u"embed"_s, u"form"_s,   u"iframe"_s,   u"input"_s,
+                                          u"math"_s,  u"object"_s, u"script"_s,   u"select"_s,
+                                          u"style"_s, u"svg"_s,    u"textarea"_s, u"video"_s};
+    return unshown.contains(name);
+}
+
+// The style an element gives the text inside it, 0 for none.
+int styleOf(const QString &name)
+{
+    static const QHash<QString, int> styles = {
+        {u"b"_s, TextRun::Bold},    {u"strong"_s, TextRun::Bold},   {u"i"_s, TextRun::Italic},
+        {u"em"_s, TextRun::Italic}, {u"u"_s, TextRun::Underline},   {u"ins"_s, TextRun::Underline},
+        {u"s"_s, TextRun::Strike},  {u"strike"_s, TextRun::Strike}, {u"del"_s, TextRun::Strike},
+        {u"sub"_s, TextRun::Sub},   {u"sup"_s, TextRun::Super}};
+    return styles.value(name);
+}
+
 struct Tag
 {
     QString name; // in lower case
@@ -221,13 +248,18 @@ class Converter
 {
 public:
     Converter(QStringView source, HtmlText::Format format)
-        : m_in(source), m_format(format), m_commentEnd(source, u"-->"),
+        : m_in(source), m_format(format), m_open(6, 0), m_commentEnd(source, u"-->"),
           m_scriptEnd(source, u"</script", Qt::CaseInsensitive),
           m_styleEnd(source, u"</style", Qt::CaseInsensitive), m_doubleQuote(source, u"\""),
           m_singleQuote(source, u"'")
     {
         m_out.reserve(source.size());
     }
+
+    // The style of each character of what convert() returned, as TextRun's
+    // styles; the elements the text holds that izpit does not show.
+    const QList<int> &styles() const { return m_styles; }
+    const QSet<QString> &unshown() const { return m_unshown; }
 
     QString convert()
     {
@@ -245,7 +277,7 @@ public:
         }
         // Line ends that <br> puts after all text show nothing.
         if (html())
-            m_out.chop(m_breaksAtEnd * LineBreak.size());
+            chop(m_breaksAtEnd * LineBreak.size());
         return m_out;
     }
 
@@ -265,6 +297,8 @@ private:
             character(m_in[at]);
             return at + 1;
         }
+        if (isUnshown(tag->name))
+            m_unshown.insert(tag->name);
         if (!tag->closing && (tag->name == u"script" || tag->name == u"style"))
             return skipElement(*tag);
         apply(*tag);
@@ -358,6 +392,7 @@ private:
     void apply(const Tag &tag)
     {
         const QString &name = tag.name;
+        style(tag);
         if (name == u"br") {
             lineBreak();
         } else if (name == u"sub" || name == u"sup") {
@@ -402,8 +437,16 @@ private:
                 continue;
             const qsizetype from = m_raisedFrom[r].start;
             m_raisedFrom.remove(r, m_raisedFrom.size() - r);
-            if (from <= m_out.size())
-                m_out.replace(from, m_out.size() - from, raisedText(m_out.sliced(from), super));
+            if (from <= m_out.size()) {
+                const QString written = m_out.sliced(from);
+                const QString shown = raisedText(written, super);
+                m_out.replace(from, m_out.size() - from, shown);
+                // Raised by Unicode, the text needs no style to show it.
+                if (shown != written) {
+                    for (qsizetype i = from; i < m_styles.size(); ++i)
+                        m_styles[i] &= ~(TextRun::Sub | TextRun::Super);
+                }
+            }
             return;
         }
     }
@@ -463,6 +506,9 @@ private:
             else if (c != u'\r')
                 literal(c);
         } else {
+            // The blank between two words is in the style of the first.
+            if (!m_pendingSpace)
+                m_spaceStyles = currentStyles();
             m_pendingSpace = true;
         }
     }
@@ -471,7 +517,7 @@ private:
     void literal(QChar c)
     {
         settle();
-        m_out += c;
+        append(c);
         m_breaksAtEnd = 0;
     }
 
@@ -480,10 +526,10 @@ private:
     void settle()
     {
         if (m_pendingBreak && !m_out.isEmpty() && !m_out.endsWith(LineBreak))
-            m_out += LineBreak;
+            append(LineBreak, 0);
         else if (m_pendingSpace && !m_out.isEmpty() && !m_out.endsWith(LineBreak) &&
                  !m_pendingBreak)
-            m_out += u' ';
+            append(u" ", m_spaceStyles);
         m_pendingBreak = false;
         m_pendingSpace = false;
     }
@@ -494,16 +540,16 @@ private:
         if (html() && m_out.isEmpty())
             return;
         if (m_pendingBreak && !m_out.isEmpty() && !m_out.endsWith(LineBreak)) {
-            m_out += LineBreak;
+            append(LineBreak, 0);
             ++m_breaksAtEnd;
         }
         m_pendingBreak = false;
         m_pendingSpace = false;
         if (!html()) {
             while (m_out.endsWith(u' ') || m_out.endsWith(u'\t'))
-                m_out.chop(1);
+                chop(1);
         }
-        m_out += LineBreak;
+        append(LineBreak, 0);
         ++m_breaksAtEnd;
     }
 
@@ -515,8 +561,45 @@ private:
         m_pendingSpace = false;
         if (!html()) {
             while (m_out.endsWith(u' ') || m_out.endsWith(u'\t'))
-                m_out.chop(1);
+                chop(1);
         }
+    }
+
+    // Opens or closes the style of a styling element. Counted, not stacked,
+    // so that markup nested however deep or closed out of order costs
+    // nothing, and a closing tag without its opening one changes nothing.
+    void style(const Tag &tag)
+    {
+        const int style = styleOf(tag.name);
+        if (style == 0)
+            return;
+        const auto bit = qsizetype(qCountTrailingZeroBits(uint(style)));
+        m_open[bit] = tag.closing ? qMax(m_open[bit] - 1, 0) : m_open[bit] + 1;
+    }
+
+    int currentStyles() const
+    {
+        int styles = 0;
+        for (qsizetype bit = 0; bit < m_open.size(); ++bit) {
+            if (m_open[bit] > 0)
+                styles |= 1 << bit;
+        }
+        return styles;
+    }
+
+    // Every change to the text goes through these two, which keep the style
+    // of each of its characters. A line break has none.
+    void append(QStringView text, int styles)
+    {
+        m_out += text;
+        m_styles.resize(m_out.size(), styles);
+    }
+    void append(QStringView text) { append(text, currentStyles()); }
+    void append(QChar c) { append(QStringView(&c, 1)); }
+    void chop(qsizetype n)
+    {
+        m_out.chop(n);
+        m_styles.resize(m_out.size());
     }
 
     struct Raised
@@ -535,6 +618,10 @@ private:
     qsizetype m_breaksAtEnd = 0; // the line ends of <br> after the last character
     QList<int> m_lists;          // per open list: the next number, or 0 for bullets
     QList<Raised> m_raisedFrom;
+    QList<int> m_open;   // per style bit: how many of its elements are open
+    QList<int> m_styles; // per character of m_out
+    QSet<QString> m_unshown;
+    int m_spaceStyles = 0; // of the pending blank
     NextOf m_commentEnd;
     NextOf m_scriptEnd;
     NextOf m_styleEnd;
@@ -551,21 +638,84 @@ bool isBidiControl(char32_t c)
            (c >= 0x2066 && c <= 0x2069);
 }
 
-} // namespace
-
 // In Unicode's composed form (NFC: "a" and a combining acute accent become
 // "á", as they look) and without direction controls, so that texts that look
 // alike are alike. After the entities are decoded, which may write either.
-QString HtmlText::toText(QStringView source, Format format)
+QString shownForm(const QString &converted)
 {
     QString text;
-    const QString converted =
-        Converter(source, format).convert().normalized(QString::NormalizationForm_C);
-    for (const char32_t c : converted.toUcs4()) {
+    for (const char32_t c : converted.normalized(QString::NormalizationForm_C).toUcs4()) {
         if (!isBidiControl(c))
             text += QChar::fromUcs4(c);
     }
     return text;
+}
+
+// The text's stretches of one style each, each in its shown form.
+QList<TextRun> runsOf(const QString &converted, const QList<int> &styles)
+{
+    QList<TextRun> runs;
+    qsizetype start = 0;
+    for (qsizetype i = 1; i <= converted.size(); ++i) {
+        if (i < converted.size() && styles[i] == styles[start])
+            continue;
+        const QString shown = shownForm(converted.sliced(start, i - start));
+        if (!shown.isEmpty())
+            runs.append({shown, styles[start]});
+        start = i;
+    }
+    return runs;
+}
+
+// Whether the text holds a formula in TeX's delimiters. An opening one
+// without a closing one after it is text; a later one of the same kind could
+// only have fewer after it, so one search of each suffices.
+bool holdsTex(const QString &text)
+{
+    static const std::pair<QString, QString> delimiters[] = {
+        {u"\\("_s, u"\\)"_s}, {u"\\["_s, u"\\]"_s}, {u"$$"_s, u"$$"_s}};
+    for (const auto &[open, close] : delimiters) {
+        const qsizetype at = text.indexOf(open);
+        if (at >= 0 && text.indexOf(close, at + open.size()) >= 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString HtmlText::toText(QStringView source, Format format, Formatting *formatting)
+{
+    if (format == Format::Markdown)
+        return toText(MarkdownText::toHtml(source), Format::Html, formatting);
+    Converter converter(source, format);
+    const QString converted = converter.convert();
+    const QList<int> &styles = converter.styles();
+    const QList<TextRun> runs = std::ranges::any_of(styles, [](int s) { return s != 0; })
+                                    ? runsOf(converted, styles)
+                                    : QList<TextRun>();
+    const bool styled = TextRun::styled(runs);
+    const QString text = styled ? TextRun::plain(runs) : shownForm(converted);
+    if (!formatting)
+        return text;
+    formatting->unshown.unite(converter.unshown());
+    formatting->tex = formatting->tex || holdsTex(text);
+    if (!styled)
+        return text;
+    formatting->runs.insert(text.simplified(), runs);
+    for (const QList<TextRun> &row : TextRun::rows(runs)) {
+        if (TextRun::styled(row))
+            formatting->runs.insert(TextRun::plain(row).simplified(), row);
+    }
+    return text;
+}
+
+QString HtmlText::fromRuns(const QList<TextRun> &runs)
+{
+    QString html;
+    for (const TextRun &run : runs)
+        html += run.inTags(fromText(run.text));
+    return html;
 }
 
 QString HtmlText::fromText(QStringView text)

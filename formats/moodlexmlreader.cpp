@@ -354,6 +354,7 @@ private:
                     m_question.explanation.append(row.trimmed());
             }
             m_question.keepsOrder = isFalse(m_written.shuffleAnswers);
+            m_question.keep(m_formatting, m_path, m_warnings);
             const int answersLine = m_written.answers.isEmpty() ? m_written.pairs.value(0).line
                                                                 : m_written.answers[0].line;
             m_question.check(m_path, answersLine > 0 ? answersLine : m_written.line, m_problems,
@@ -379,13 +380,15 @@ private:
 
         // Moodle's formats: html is HTML proper; in the others (Moodle's
         // own, plain text, Markdown) only HTML's own tags are markup.
-        static QString shown(const XmlText &text)
+        QString shown(const XmlText &text)
         {
             if (text.format.isEmpty() || text.format == u"html")
-                return HtmlText::toText(text.text, HtmlText::Format::Html);
+                return HtmlText::toText(text.text, HtmlText::Format::Html, &m_formatting);
+            if (text.format == u"markdown")
+                return HtmlText::toText(text.text, HtmlText::Format::Markdown, &m_formatting);
             QString lines = text.text.trimmed();
             lines.replace(u"\r\n"_s, u"\n"_s).replace(u'\n', u"\r\n"_s);
-            return HtmlText::toText(lines, HtmlText::Format::Text);
+            return HtmlText::toText(lines, HtmlText::Format::Text, &m_formatting);
         }
 
         // The first picture of the question's own files that its text shows.
@@ -657,6 +660,7 @@ private:
         const XmlQuestion &m_written;
         QList<Diagnostic> &m_warnings;
         BankQuestion m_question;
+        HtmlText::Formatting m_formatting;
         QList<Diagnostic> m_problems;
     };
 

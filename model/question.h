@@ -2,7 +2,9 @@
 
 #include "numericalkey.h"
 #include "shortanswerkey.h"
+#include "textrun.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -56,4 +58,15 @@ struct Question
     // for the picture, and the kept review prints it under the picture.
     // Empty when the author gave none.
     QString pictureDescription = {};
+    // The formatting of those of its texts (the question, a choice, a prompt,
+    // a row of the explanation) that have any, by the text as plain: a text
+    // not here is shown plain. Keyed by the text simplified, as readers
+    // simplify some of them.
+    QHash<QString, QList<TextRun>> formatting = {};
+
+    // The formatting of one of its texts; empty for a plain one.
+    QList<TextRun> formattingOf(const QString &text) const
+    {
+        return formatting.isEmpty() ? QList<TextRun>() : formatting.value(text.simplified());
+    }
 };

@@ -105,9 +105,9 @@ void tst_GiftExport::question_data()
     QTest::newRow("a name in brackets that is no format is text")
         << QStringList{u"[1] Q {=a ~b}"_s} << u"[1] Q"_s << ab << 0 << none << QStringList()
         << false;
-    QTest::newRow("[markdown] reads as text")
-        << QStringList{u"[markdown]Q *x* {=a ~b}"_s} << u"Q *x*"_s << ab << 0 << none
-        << QStringList() << false;
+    QTest::newRow("[markdown] is read as Markdown")
+        << QStringList{u"[markdown]Q *x* {=a ~b}"_s} << u"Q x"_s << ab << 0 << none << QStringList()
+        << false;
     QTest::newRow("HTML's tags in a text without a format")
         << QStringList{u"Q <b>bold</b>, a < b<br>c {=<i>a</i> ~b}"_s} << u"Q bold, a < b\r\nc"_s
         << ab << 0 << none << QStringList() << false;

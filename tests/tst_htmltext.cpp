@@ -19,7 +19,51 @@ private slots:
     void fromTextReadsBack_data();
     void fromTextReadsBack();
     void fromTextReadsBackAnyText();
+    void formatting_data();
+    void formatting();
+    void safety_data();
+    void safety();
+    void markdown_data();
+    void markdown();
+    void tex_data();
+    void tex();
 };
+
+namespace {
+
+// Runs written as the markup of their styles around their texts, as a table
+// reads them: "x<sub>ij</sub>".
+QString written(const QList<TextRun> &runs)
+{
+    QString text;
+    for (const TextRun &run : runs)
+        text += run.inTags(run.text);
+    return text;
+}
+
+// The runs a text keeps, written; empty for a text that shows plain.
+QString kept(const HtmlText::Formatting &formatting, const QString &shown)
+{
+    return written(formatting.runs.value(shown.simplified()));
+}
+
+// The current row's source read as `format`: what it shows, the runs it
+// keeps and the elements it names for a warning.
+void readsAsShown(HtmlText::Format format)
+{
+    QFETCH(QString, source);
+    QFETCH(QString, shown);
+    QFETCH(QString, runs);
+    QFETCH(QStringList, unshown);
+    HtmlText::Formatting formatting;
+    QCOMPARE(HtmlText::toText(source, format, &formatting), shown);
+    QCOMPARE(kept(formatting, shown), runs);
+    QStringList named = formatting.unshown.values();
+    named.sort();
+    QCOMPARE(named, unshown);
+}
+
+} // namespace
 
 void tst_HtmlText::html_data()
 {
@@ -139,6 +183,178 @@ void tst_HtmlText::fromTextReadsBackAnyText()
         const QString html = HtmlText::fromText(text);
         QCOMPARE(HtmlText::toText(html, HtmlText::Format::Html), text);
     }
+}
+
+// What a formatted text keeps of its markup, and that its runs written as
+// HTML read back as the same runs.
+void tst_HtmlText::formatting_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("runs"); // empty: shown plain
+
+    QTest::newRow("a subscript of letters")
+        << u"x<sub>ij</sub>"_s << u"xij"_s << u"x<sub>ij</sub>"_s;
+    QTest::newRow("a superscript Unicode has no form for")
+        << u"e<sup>x+1</sup> и 2<sup>2q</sup>"_s << u"ex+1 и 22q"_s
+        << u"e<sup>x+1</sup> и 2<sup>2q</sup>"_s;
+    QTest::newRow("a subscript Unicode writes needs no style")
+        << u"CO<sub>2</sub>"_s << u"CO₂"_s << QString();
+    QTest::newRow("crossed out") << u"<s>not</s> true?"_s << u"n\u0336o\u0336t\u0336 true?"_s
+                                 << u"<s>not</s> true?"_s;
+    QTest::newRow("each style by each of its names")
+        << u"<strong>a</strong><b>b</b> <em>c</em><i>d</i> <u>e</u><ins>f</ins> "
+           u"<strike>g</strike><del>h</del>"_s
+        << u"ab cd ef g\u0336h\u0336"_s << u"<b>ab</b> <i>cd</i> <u>ef</u> <s>gh</s>"_s;
+    QTest::newRow("styles nested")
+        << u"<b>a<i>b</i></b>"_s << u"ab"_s << u"<b>a</b><b><i>b</i></b>"_s;
+    QTest::newRow("closed out of order")
+        << u"<b>a<i>b</b>c</i>"_s << u"abc"_s << u"<b>a</b><b><i>b</i></b><i>c</i>"_s;
+    QTest::newRow("a closing tag without its opening one") << u"a</b>b"_s << u"ab"_s << QString();
+    QTest::newRow("never closed") << u"a<b>b"_s << u"ab"_s << u"a<b>b</b>"_s;
+    QTest::newRow("a blank in bold shows plain") << u"a<b> </b>b"_s << u"a b"_s << QString();
+    QTest::newRow("line breaks and paragraphs")
+        << u"<p><b>a</b><br>b</p><p>c</p>"_s << u"a\r\nb\r\nc"_s << u"<b>a</b>\r\nb\r\nc"_s;
+    QTest::newRow("a list") << u"<ul><li><b>едно</b></li><li>две</li></ul>"_s
+                            << u"• едно\r\n• две"_s << u"• <b>едно</b>\r\n• две"_s;
+    QTest::newRow("a table") << u"<table><tr><td><i>a</i></td><td>b</td></tr></table>"_s
+                             << u"a\tb"_s << u"<i>a</i>\tb"_s;
+    QTest::newRow("colours, fonts and spans show plain")
+        << u"<span style=\"color: red; font-size: 30px\">a</span><font face=x>b</font>"_s << u"ab"_s
+        << QString();
+    QTest::newRow("blanks at the ends of a run")
+        << u"a <b> b </b> c"_s << u"a b c"_s << u"a <b>b </b>c"_s;
+}
+
+void tst_HtmlText::formatting()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, shown);
+    QFETCH(QString, runs);
+    HtmlText::Formatting formatting;
+    QCOMPARE(HtmlText::toText(source, HtmlText::Format::Html, &formatting), shown);
+    QCOMPARE(kept(formatting, shown), runs);
+    QVERIFY(formatting.unshown.isEmpty());
+    // A plain text is plain the same, whoever asks.
+    QCOMPARE(HtmlText::toText(source, HtmlText::Format::Html), shown);
+    if (runs.isEmpty())
+        return;
+    const QList<TextRun> read = formatting.runs.value(shown.simplified());
+    HtmlText::Formatting again;
+    QCOMPARE(HtmlText::toText(HtmlText::fromRuns(read), HtmlText::Format::Html, &again), shown);
+    QCOMPARE(again.runs.value(shown.simplified()), read);
+}
+
+// Hostile or foreign markup: nothing of it but its text, nothing fetched or
+// followed, within the bounds on size and depth; what izpit does not show
+// named for a warning.
+void tst_HtmlText::safety_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("runs");
+    QTest::addColumn<QStringList>("unshown");
+
+    QTest::newRow("a remote picture")
+        << u"a<img src=\"https://example.org/x.png\">b"_s << u"ab"_s << QString() << QStringList();
+    QTest::newRow("a local file as a picture")
+        << u"<b>a</b><img src=\"file:///etc/passwd\"><img src=\"/etc/passwd\">"_s << u"a"_s
+        << u"<b>a</b>"_s << QStringList();
+    QTest::newRow("a link") << u"<a href=\"https://example.org\"><b>see</b></a> here"_s
+                            << u"see here"_s << u"<b>see</b> here"_s << QStringList{u"a"_s};
+    QTest::newRow("a link to a file")
+        << u"<a href=\"file:///etc/passwd\">x</a>"_s << u"x"_s << QString() << QStringList{u"a"_s};
+    QTest::newRow("a script") << u"a<script>document.write('<b>x</b>')</script>b"_s << u"ab"_s
+                              << QString() << QStringList{u"script"_s};
+    QTest::newRow("a style sheet") << u"<style>b { color: red }</style><b>a</b>"_s << u"a"_s
+                                   << u"<b>a</b>"_s << QStringList{u"style"_s};
+    QTest::newRow("a frame and an object")
+        << u"<iframe src=\"https://example.org\">f</iframe><object data=\"x.swf\">o</object>"_s
+        << u"fo"_s << QString() << QStringList{u"iframe"_s, u"object"_s};
+    QString table = u"<table>"_s;
+    for (int r = 0; r < 300; ++r) {
+        table += u"<tr>"_s;
+        for (int c = 0; c < 300; ++c)
+            table += u"<td><b>x</b></td>"_s;
+        table += u"</tr>"_s;
+    }
+    table += u"</table>"_s;
+    QString tableShown = QStringList(300, QStringList(300, u"x"_s).join(u'\t')).join(u"\r\n"_s);
+    QString tableRuns = tableShown;
+    tableRuns.replace(u"x"_s, u"<b>x</b>"_s);
+    QTest::newRow("a huge table") << table << tableShown << tableRuns << QStringList();
+    const int deep = 100000;
+    QTest::newRow("deep nesting") << u"<b><i>"_s.repeated(deep) + u"x"_s +
+                                         u"</i></b>"_s.repeated(deep)
+                                  << u"x"_s << u"<b><i>x</i></b>"_s << QStringList();
+    QTest::newRow("deep subscripts")
+        << u"<sub>"_s.repeated(deep) + u"ij"_s + u"</sub>"_s.repeated(deep) << u"ij"_s
+        << u"<sub>ij</sub>"_s << QStringList();
+}
+
+void tst_HtmlText::safety()
+{
+    readsAsShown(HtmlText::Format::Html);
+}
+
+// Markdown is read by Qt's reader into the same styles, and what Qt makes of
+// it beyond them is text.
+void tst_HtmlText::markdown_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("runs");
+    QTest::addColumn<QStringList>("unshown");
+
+    QTest::newRow("plain") << u"A collection of web pages."_s << u"A collection of web pages."_s
+                           << QString() << QStringList();
+    QTest::newRow("emphasis and strike-through")
+        << u"**bold**, *italic* and ~~struck~~"_s
+        << u"bold, italic and s\u0336t\u0336r\u0336u\u0336c\u0336k\u0336"_s
+        << u"<b>bold</b>, <i>italic</i> and <s>struck</s>"_s << QStringList();
+    QTest::newRow("paragraphs and a list")
+        << u"Which?\n\n- **one**\n- two\n\n1. first\n2. second"_s
+        << u"Which?\r\n• one\r\n• two\r\n1. first\r\n2. second"_s
+        << u"Which?\r\n• <b>one</b>\r\n• two\r\n1. first\r\n2. second"_s << QStringList();
+    QTest::newRow("a table") << u"| x | y |\n|---|---|\n| *1* | 4 |"_s << u"x\ty\r\n1\t4"_s
+                             << u"<b>x</b>\t<b>y</b>\r\n<i>1</i>\t4"_s << QStringList();
+    QTest::newRow("a link shows its text")
+        << u"see [**here**](https://example.org)"_s << u"see here"_s << u"see <b>here</b>"_s
+        << QStringList{u"a"_s};
+    QTest::newRow("a picture is left out")
+        << u"a ![x](file:///etc/passwd) b"_s << u"a  b"_s << QString() << QStringList();
+    QTest::newRow("HTML in it is text")
+        << u"<b>x</b> <img src=\"/etc/passwd\">"_s << u"<b>x</b> <img src=\"/etc/passwd\">"_s
+        << QString() << QStringList();
+}
+
+void tst_HtmlText::markdown()
+{
+    readsAsShown(HtmlText::Format::Markdown);
+}
+
+// A formula in TeX is shown as written, and told of.
+void tst_HtmlText::tex_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("tex");
+
+    QTest::newRow("inline") << u"Решете \\(x^2 = 4\\)."_s << true;
+    QTest::newRow("displayed") << u"\\[\\frac{a}{b}\\]"_s << true;
+    QTest::newRow("in dollars") << u"$$\\sqrt{2}$$ е ирационално"_s << true;
+    QTest::newRow("a price") << u"Струва $5, а другото $$"_s << false;
+    QTest::newRow("an opening alone") << u"\\( без край"_s << false;
+    QTest::newRow("none") << u"x<sup>2</sup>"_s << false;
+}
+
+void tst_HtmlText::tex()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, tex);
+    HtmlText::Formatting formatting;
+    QCOMPARE(HtmlText::toText(source, HtmlText::Format::Html, &formatting),
+             HtmlText::toText(source, HtmlText::Format::Html));
+    QCOMPARE(formatting.tex, tex);
 }
 
 QTEST_APPLESS_MAIN(tst_HtmlText)

@@ -2,7 +2,8 @@
 # The rooms of the program use only the rooms below them: every quoted
 # include of a room's sources names a header of its own room or of a room it
 # may use, and the rooms below the window include no header of Qt's widgets
-# (model/, formats/, run/ and analysis/ none of Qt's pictures either).
+# (model/, run/ and analysis/ none of Qt's pictures either; formats/ uses
+# Qt's text documents to read Markdown).
 #
 # tst_rooms.sh QT_HEADERS SOURCE_DIR
 #   QT_HEADERS: the folder that holds Qt's module folders (QtCore, QtGui, ...)
@@ -29,7 +30,7 @@ declare -A uses=(
 # The Qt modules whose headers a room may not include.
 declare -A forbidden=(
     [model]="QtGui QtWidgets QtPrintSupport"
-    [formats]="QtGui QtWidgets QtPrintSupport"
+    [formats]="QtWidgets QtPrintSupport"
     [run]="QtGui QtWidgets QtPrintSupport"
     [analysis]="QtGui QtWidgets QtPrintSupport"
     [pictures]="QtWidgets QtPrintSupport"

@@ -117,6 +117,14 @@
         <source>a description, with no answer to give</source>
         <translation>описание, без отговор, който да се даде</translation>
     </message>
+    <message>
+        <source>the text holds a formula in TeX, between \( and \), \[ and \] or $$ and $$, which izpit shows as written</source>
+        <translation>текстът съдържа формула на TeX, между \( и \), \[ и \] или $$ и $$, която изпит показва така, както е написана</translation>
+    </message>
+    <message>
+        <source>the text holds markup that izpit does not show: %1; a link is not followed, a script or style sheet is left out, and the rest shows as plain text</source>
+        <translation>текстът съдържа маркировка, която изпит не показва: %1; връзка не се отваря, скрипт или стилове се пропускат, а останалото се показва като обикновен текст</translation>
+    </message>
 </context>
 <context>
     <name>ClassReport</name>
@@ -1700,6 +1708,21 @@ Try again, or save it in another file and tell your teacher where.</source>
     <message>
         <source>right: %1</source>
         <translation>вярно: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RichText</name>
+    <message>
+        <source>sub %1</source>
+        <translation>долен индекс %1</translation>
+    </message>
+    <message>
+        <source>sup %1</source>
+        <translation>горен индекс %1</translation>
+    </message>
+    <message>
+        <source>crossed out %1</source>
+        <translation>зачеркнато %1</translation>
     </message>
 </context>
 <context>

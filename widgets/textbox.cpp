@@ -19,13 +19,28 @@ void TextBox::setText(const QString &text)
     // The texts break lines with "\r\n"; the text box breaks them at "\n" alone.
     const QString lines = QString(text).replace(u"\r\n"_s, u"\n"_s);
     // The same text again changes nothing a screen reader should hear of.
-    if (lines == toPlainText())
+    if (m_formattedHtml.isEmpty() && lines == toPlainText())
         return;
     // What the description said of the text before is no longer true; an
     // empty one is not spoken.
     if (hasFocus())
         setAccessibleDescription({});
+    m_formattedHtml.clear();
     setPlainText(lines);
+}
+
+void TextBox::setFormattedText(const QTextDocumentFragment &text)
+{
+    const QString html = text.toHtml();
+    if (html == m_formattedHtml)
+        return;
+    if (hasFocus())
+        setAccessibleDescription({});
+    m_formattedHtml = html;
+    // Set as a plain text is, from the start, and then given its formatting.
+    setPlainText({});
+    textCursor().insertFragment(text);
+    moveCursor(QTextCursor::Start);
 }
 
 QString TextBox::textAfterCursorLine() const

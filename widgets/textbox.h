@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QTextDocumentFragment>
 
 // A read-only, multi-line text box with a vertical scroll bar: the learner can
 // select and copy its text but not change it.
@@ -20,6 +21,9 @@ public:
 
     // Sets the whole text; "\r\n" and "\n" both break the line.
     void setText(const QString &text);
+    // Sets the whole text with its formatting, which a plain text set after
+    // it drops.
+    void setFormattedText(const QTextDocumentFragment &text);
     QString text() const { return toPlainText(); }
 
     // The text after the line the cursor stands on, as the box lays it out.
@@ -28,4 +32,7 @@ public:
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    QString m_formattedHtml; // of the formatted text shown, empty for a plain one
 };

@@ -3,6 +3,7 @@
 #include "learnername.h"
 #include "pdffile.h"
 #include "picturecheck.h"
+#include "richtext.h"
 
 #include <QUrl>
 
@@ -16,12 +17,11 @@ constexpr auto WrongColour = "#b00000";
 constexpr auto RightBackground = "#e3f4e3";
 constexpr auto WrongBackground = "#fbe3e3";
 
-// An author's text as it stands: blanks kept, line breaks broken.
-QString html(const QString &text)
+// One of the question's texts with the formatting it keeps.
+QString authored(const Question &question, const QString &text)
 {
-    QString escaped = text.toHtmlEscaped();
-    escaped.replace(u"\r\n"_s, u"<br/>"_s).replace(u'\r', u"<br/>"_s).replace(u'\n', u"<br/>"_s);
-    return u"<span style=\"white-space: pre-wrap\">"_s + escaped + u"</span>"_s;
+    const QList<TextRun> runs = RichText::of(question, text);
+    return runs.isEmpty() ? RichText::html(text) : RichText::html(runs);
 }
 
 QString pictureUrl(int slot)
@@ -47,14 +47,14 @@ ReviewDocument::ReviewDocument(const TestRun &run, const PictureBook &pictures,
 
 void ReviewDocument::addHeading(const TestRun &run, const QString &learner)
 {
-    m_html += u"<h1 align=\"center\">%1</h1>"_s.arg(html(m_title));
+    m_html += u"<h1 align=\"center\">%1</h1>"_s.arg(RichText::html(m_title));
     const auto row = [this](const QString &name, const QString &value) {
         m_html += u"<tr><td>%1</td><td>%2</td></tr>"_s.arg(name.toHtmlEscaped(), value);
     };
     m_html += u"<table cellpadding=\"2\">"_s;
     row(tr("Date and time:"), run.gradedAt().toString(u"dd.MM.yyyy HH:mm"_s));
     if (const QString name = LearnerName::cleaned(learner); !name.isEmpty())
-        row(tr("Name:"), html(name));
+        row(tr("Name:"), RichText::html(name));
     row(tr("Score:"), u"<b>%1</b>"_s.arg(TestRun::scoreText(run.score()).toHtmlEscaped()));
     if (run.settings().showsConsistencyVerdict())
         row(tr("Consistency check:"),
@@ -81,9 +81,9 @@ void ReviewDocument::addSlot(const TestRun &run, int s, const PictureBook &pictu
     m_html += u"<h3>%1 – %2</h3>"_s.arg(
         tr("Question %1 of %2").arg(s + 1).arg(run.questionCount()).toHtmlEscaped(),
         verdict.toHtmlEscaped());
-    m_html += u"<p>%1</p>"_s.arg(html(question.text));
+    m_html += u"<p>%1</p>"_s.arg(authored(question, question.text));
     if (const QString instruction = TestRun::instruction(question.kind); !instruction.isEmpty())
-        m_html += u"<p><i>%1</i></p>"_s.arg(html(instruction));
+        m_html += u"<p><i>%1</i></p>"_s.arg(RichText::html(instruction));
 
     if (const QPixmap picture = pictures.picture(question.picture); !picture.isNull()) {
         // The picture as kept, at the size the window shows it: a picture
@@ -96,7 +96,7 @@ void ReviewDocument::addSlot(const TestRun &run, int s, const PictureBook &pictu
                       .arg(shown.height());
         // What it shows, in the author's words.
         if (!question.pictureDescription.isEmpty())
-            m_html += u"<br/><i>%1</i>"_s.arg(html(question.pictureDescription));
+            m_html += u"<br/><i>%1</i>"_s.arg(RichText::html(question.pictureDescription));
         m_html += u"</p>"_s;
     }
 
@@ -122,7 +122,7 @@ void ReviewDocument::addSlot(const TestRun &run, int s, const PictureBook &pictu
     } else if (run.settings().showsExplanations() && !question.explanation.isEmpty()) {
         QStringList rows;
         for (const QString &row : question.explanation)
-            rows.append(html(row));
+            rows.append(authored(question, row));
         m_html += u"<p style=\"margin-top: 6px\"><i>%1</i><br/>%2</p>"_s.arg(
             tr("Explanation:").toHtmlEscaped(), rows.join(u"<br/>"_s));
     }
@@ -154,7 +154,8 @@ void ReviewDocument::addChoices(const TestRun &run, int s)
     const Question &question = run.question(slot.question);
     const QList<int> &order = run.answerOrder(slot.question);
     for (int position = 0; position < order.size(); ++position)
-        addRow({QString(QChar(u'A' + position)), html(question.choices.value(order[position]))},
+        addRow({QString(QChar(u'A' + position)),
+                authored(question, question.choices.value(order[position]))},
                run.mark(s, position));
 }
 
@@ -166,11 +167,12 @@ void ReviewDocument::addTypedAnswer(const TestRun &run, int s)
     const TestRun::Mark mark = slot.verdict == Verdict::None    ? TestRun::Mark::None
                                : slot.verdict == Verdict::Right ? TestRun::Mark::ChosenRight
                                                                 : TestRun::Mark::ChosenWrong;
-    addRow({tr("Typed:").toHtmlEscaped(), html(slot.typed.simplified())}, mark);
+    addRow({tr("Typed:").toHtmlEscaped(), RichText::html(slot.typed.simplified())}, mark);
     const QStringList right = question.kind == Question::Kind::Numerical
                                   ? question.numerical.rightAnswers()
                                   : question.shortAnswer.rightAnswers();
-    addRow({tr("Right:").toHtmlEscaped(), html(right.join(u"; "_s))}, TestRun::Mark::None);
+    addRow({tr("Right:").toHtmlEscaped(), RichText::html(right.join(u"; "_s))},
+           TestRun::Mark::None);
 }
 
 // Every item in the order shown with the match chosen for it, and the right
@@ -183,15 +185,15 @@ void ReviewDocument::addPairs(const TestRun &run, int s)
     for (int position = 0; position < order.size(); ++position) {
         const TestRun::Mark mark = run.mark(s, position);
         const std::optional<int> chosen = slot.pairings.value(position);
-        QString match = chosen ? html(question.choices.value(*chosen)) : QString();
+        QString match = chosen ? authored(question, question.choices.value(*chosen)) : QString();
         if (slot.verdict != Verdict::None && mark != TestRun::Mark::ChosenRight)
             match += u"<br/><i>%1</i>"_s.arg(
                 tr("right: %1")
                     .arg(question.choices.value(question.pairs.value(order[position])))
                     .toHtmlEscaped());
-        addRow(
-            {QString(QChar(u'A' + position)), html(question.prompts.value(order[position])), match},
-            mark);
+        addRow({QString(QChar(u'A' + position)),
+                authored(question, question.prompts.value(order[position])), match},
+               mark);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "phrase.h"
 #include "picturebox.h"
 #include "reviewdocument.h"
+#include "richtext.h"
 #include "textbox.h"
 #include "twips.h"
 #include "zoomstyle.h"
@@ -71,6 +72,17 @@ TextBox *textBox(QWidget *parent, Place name, const QString &text)
     auto *control = place(new TextBox(parent), name);
     control->setText(text);
     return control;
+}
+
+// One of the question's texts, or rows of them, with the formatting it keeps;
+// a plain one as plain text.
+void showAuthored(TextBox *box, const Question &question, const QString &text)
+{
+    const QList<TextRun> runs = RichText::of(question, text);
+    if (runs.isEmpty())
+        box->setText(text);
+    else
+        box->setFormattedText(RichText::fragment(runs));
 }
 
 // A list is drawn as a button is, and its open list as a text box.
@@ -635,7 +647,7 @@ void TestWindow::restoreHelp()
     if (!std::exchange(m_authorShown, false))
         return;
     qApp->removeEventFilter(this);
-    m_helpBox->setText(helpBoxText());
+    showAuthored(m_helpBox, m_run.shownQuestion(), helpBoxText());
 }
 
 // Watches the keys while the author line is shown, and the score's focus
@@ -680,7 +692,7 @@ void TestWindow::showSlot()
 {
     restoreHelp();
     updateProgress();
-    m_questionBox->setText(questionBoxText());
+    showAuthored(m_questionBox, m_run.shownQuestion(), questionBoxText());
     showAnswers();
     for (int i = 0; i < Test::MaxChoices; ++i)
         deselect(i);
@@ -699,7 +711,7 @@ void TestWindow::showReviewSlot()
     const Slot &slot = m_run.slotAt(m_run.currentSlot());
     restoreHelp();
     updateProgress();
-    m_questionBox->setText(questionBoxText());
+    showAuthored(m_questionBox, m_run.shownQuestion(), questionBoxText());
     for (int i = 0; i < Test::MaxChoices; ++i) {
         deselect(i);
         setBackColour(m_optionButtons[i], Colour::LightBlue);
@@ -728,7 +740,7 @@ void TestWindow::showReviewSlot()
         break;
     }
     showQuestionPicture();
-    m_helpBox->setText(helpBoxText());
+    showAuthored(m_helpBox, m_run.shownQuestion(), helpBoxText());
 }
 
 // The question, and under it how a question of several right choices or a
@@ -794,12 +806,14 @@ QWidget *TestWindow::answerFocus() const
 // question's choices in their drawn order.
 void TestWindow::showChoices()
 {
+    const Question &question = m_run.shownQuestion();
     for (int i = 0; i < m_run.shownChoiceCount(); ++i) {
-        m_answerBoxes[i]->setText(m_run.shownChoice(i));
+        showAuthored(m_answerBoxes[i], question, m_run.shownChoice(i));
         setName(m_answerBoxes[i], optionCaption(i));
         // Moving to an option reads its letter and then its answer.
-        setDescription(m_optionButtons[i], m_run.shownChoice(i));
-        setDescription(m_tickBoxes[i], m_run.shownChoice(i));
+        const QString spoken = RichText::spoken(question, m_run.shownChoice(i));
+        setDescription(m_optionButtons[i], spoken);
+        setDescription(m_tickBoxes[i], spoken);
     }
 }
 
@@ -842,7 +856,7 @@ void TestWindow::showPairs()
 {
     const Question &question = m_run.shownQuestion();
     for (int i = 0; i < m_run.shownArrangedCount(); ++i) {
-        m_answerBoxes[i]->setText(m_run.shownArranged(i));
+        showAuthored(m_answerBoxes[i], question, m_run.shownArranged(i));
         m_answerBoxes[i]->setAccessibleName(tr("Item %1").arg(QChar(u'A' + i)));
         QComboBox *list = m_pairBoxes[i];
         const QSignalBlocker quiet(list);
@@ -1024,7 +1038,7 @@ void TestWindow::showPairsReview()
         QString item = m_run.shownArranged(i);
         if (slot.verdict != Verdict::None && mark != TestRun::Mark::ChosenRight)
             item += u"\r\n"_s + tr("→ %1").arg(right);
-        m_answerBoxes[i]->setText(item);
+        showAuthored(m_answerBoxes[i], question, item);
         if (mark != TestRun::Mark::None)
             setListColour(m_pairBoxes[i],
                           mark == TestRun::Mark::ChosenRight ? Colour::Green : Colour::Red);
@@ -1117,7 +1131,7 @@ QString TestWindow::slotSentence() const
 {
     const QString number = QString::number(m_run.currentSlot() + 1);
     const QString count = QString::number(m_run.questionCount());
-    const QString question = questionBoxText();
+    const QString question = RichText::spoken(m_run.shownQuestion(), questionBoxText());
     switch (m_run.slotAt(m_run.currentSlot()).verdict) {
     case Verdict::None:
         return tr("Question %1 of %2, not answered: %3").arg(number, count, question);
@@ -1169,16 +1183,17 @@ void TestWindow::announceChoice(int option)
 {
     if (m_choiceTold)
         return;
-    announce(
-        tr("Chosen answer %1: %2").arg(QString(QChar(u'A' + option)), m_run.shownChoice(option)));
+    announce(tr("Chosen answer %1: %2")
+                 .arg(QString(QChar(u'A' + option)),
+                      RichText::spoken(m_run.shownQuestion(), m_run.shownChoice(option))));
 }
 
 void TestWindow::announceTick(int option)
 {
     const QString letter(QChar(u'A' + option));
-    announce(m_tickBoxes[option]->isChecked()
-                 ? tr("Ticked answer %1: %2").arg(letter, m_run.shownChoice(option))
-                 : tr("Answer %1 not ticked: %2").arg(letter, m_run.shownChoice(option)));
+    const QString choice = RichText::spoken(m_run.shownQuestion(), m_run.shownChoice(option));
+    announce(m_tickBoxes[option]->isChecked() ? tr("Ticked answer %1: %2").arg(letter, choice)
+                                              : tr("Answer %1 not ticked: %2").arg(letter, choice));
 }
 
 // A screen reader says nothing of an arrow key that picks in a closed list.
