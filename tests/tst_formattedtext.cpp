@@ -16,6 +16,7 @@ class tst_FormattedText : public QObject
 private slots:
     void shown_data();
     void shown();
+    void plainAfterFormatted();
 };
 
 namespace {
@@ -95,6 +96,12 @@ void tst_FormattedText::shown()
     QCOMPARE(shownIn(*session.answerBox(0)->document()), shown);
     QCOMPARE(shownIn(*session.answerBox(1)->document()), u"друго"_s);
     QCOMPARE(session.option(0)->accessibleDescription(), spoken);
+    // Another question, plain, shows none of it.
+    const bool last = session.slot() + 1 == session.run().questionCount();
+    last ? session.back() : session.next();
+    QVERIFY(!shownIn(*session.questionBox()->document()).contains(u'<'));
+    QVERIFY(!shownIn(*session.answerBox(0)->document()).contains(u'<'));
+    last ? session.next() : session.back();
 
     // Graded, the explanation and the kept review show it too.
     session.choose(0);
@@ -105,6 +112,26 @@ void tst_FormattedText::shown()
     QCOMPARE(shownIn(*session.answerBox(0)->document()), shown);
     const ReviewDocument review(session.run(), {}, {}, session.window.font());
     QVERIFY2(shownIn(review.document()).contains(shown), qPrintable(shownIn(review.document())));
+}
+
+// A box that showed a formatted text shows the plain ones after it plain,
+// however many.
+void tst_FormattedText::plainAfterFormatted()
+{
+    TextBox box;
+    QTextDocument formatted;
+    QTextCursor(&formatted).insertText(u"ромб"_s, [] {
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        bold.setFontStrikeOut(true);
+        return bold;
+    }());
+    box.setFormattedText(QTextDocumentFragment(&formatted));
+    QCOMPARE(shownIn(*box.document()), u"<b><s>ромб</s></b>"_s);
+    box.setText(u"Вярно"_s);
+    QCOMPARE(shownIn(*box.document()), u"Вярно"_s);
+    box.setText(u"±2"_s);
+    QCOMPARE(shownIn(*box.document()), u"±2"_s);
 }
 
 QTEST_MAIN(tst_FormattedText)

@@ -1,7 +1,10 @@
 #include "textbox.h"
 
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextLayout>
+
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -25,7 +28,14 @@ void TextBox::setText(const QString &text)
     // empty one is not spoken.
     if (hasFocus())
         setAccessibleDescription({});
-    m_formattedHtml.clear();
+    // A text set takes the format of the cursor before it, which a
+    // formatted text leaves bold or crossed out.
+    if (!std::exchange(m_formattedHtml, {}).isEmpty()) {
+        moveCursor(QTextCursor::Start);
+        setCurrentCharFormat({});
+        setPlainText({});
+        setCurrentCharFormat({});
+    }
     setPlainText(lines);
 }
 
