@@ -85,6 +85,15 @@ void showAuthored(TextBox *box, const Question &question, const QString &text)
         box->setFormattedText(RichText::fragment(runs));
 }
 
+// The accessible name of a box that shows one of the question's texts: its
+// caption, and after it the text as a screen reader says a formatted one,
+// which the box's own text cannot tell ("x sub i j", not "xij").
+QString spokenName(const QString &caption, const Question &question, const QString &text)
+{
+    const QString spoken = RichText::spoken(question, text);
+    return spoken == text ? caption : caption + u": "_s + spoken;
+}
+
 // A list is drawn as a button is, and its open list as a text box.
 void setListColour(QComboBox *list, quint32 colour)
 {
@@ -693,6 +702,8 @@ void TestWindow::showSlot()
     restoreHelp();
     updateProgress();
     showAuthored(m_questionBox, m_run.shownQuestion(), questionBoxText());
+    m_questionBox->setAccessibleName(
+        spokenName(tr("Question"), m_run.shownQuestion(), questionBoxText()));
     showAnswers();
     for (int i = 0; i < Test::MaxChoices; ++i)
         deselect(i);
@@ -712,6 +723,8 @@ void TestWindow::showReviewSlot()
     restoreHelp();
     updateProgress();
     showAuthored(m_questionBox, m_run.shownQuestion(), questionBoxText());
+    m_questionBox->setAccessibleName(
+        spokenName(tr("Question"), m_run.shownQuestion(), questionBoxText()));
     for (int i = 0; i < Test::MaxChoices; ++i) {
         deselect(i);
         setBackColour(m_optionButtons[i], Colour::LightBlue);
@@ -809,7 +822,7 @@ void TestWindow::showChoices()
     const Question &question = m_run.shownQuestion();
     for (int i = 0; i < m_run.shownChoiceCount(); ++i) {
         showAuthored(m_answerBoxes[i], question, m_run.shownChoice(i));
-        setName(m_answerBoxes[i], optionCaption(i));
+        setName(m_answerBoxes[i], spokenName(optionCaption(i), question, m_run.shownChoice(i)));
         // Moving to an option reads its letter and then its answer.
         const QString spoken = RichText::spoken(question, m_run.shownChoice(i));
         setDescription(m_optionButtons[i], spoken);
