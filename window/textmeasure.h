@@ -1,0 +1,33 @@
+#pragma once
+
+#include "layout.h"
+
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <utility>
+
+class TextBox;
+
+// Measures whether texts show whole in the window's text boxes, with one
+// hidden text box for each size of box, made the first time it is asked for
+// and given each text in turn: making a text box costs far more than laying
+// out a text of a question in it, and a check measures every text of a bank.
+class TextMeasure
+{
+public:
+    TextMeasure();
+    ~TextMeasure();
+    TextMeasure(const TextMeasure &) = delete;
+    TextMeasure &operator=(const TextMeasure &) = delete;
+
+    // Whether `text` shows whole in the window's text box at `place`, with
+    // the window's font and the box's size in `row`.
+    bool fits(const QString &text, Place place, ChoiceRow row = ChoiceRow::UpToFour);
+
+private:
+    TextBox &boxFor(Place place, ChoiceRow row);
+
+    std::map<std::pair<Place, ChoiceRow>, std::unique_ptr<TextBox>> m_boxes;
+};
