@@ -11,24 +11,29 @@ TextMeasure::~TextMeasure() = default;
 // bar of the text before, and a short text after a long one would not fit.
 bool TextMeasure::fits(const QString &text, Place place, ChoiceRow row)
 {
-    TextBox &box = boxFor(place, row);
+    Box &measured = boxFor(place, row);
+    if (const auto known = measured.fits.constFind(text); known != measured.fits.constEnd())
+        return *known;
+    TextBox &box = *measured.box;
     box.hide();
     box.setText(text);
     box.show();
-    return showsWhole(box);
+    const bool whole = showsWhole(box);
+    measured.fits.insert(text, whole);
+    return whole;
 }
 
 // Measured with a real text box, so that its frame, margins, scroll bar and
 // line breaking are exactly those of the window's boxes; shown, though never
 // on screen, so that it lays out its text.
-TextBox &TextMeasure::boxFor(Place place, ChoiceRow row)
+TextMeasure::Box &TextMeasure::boxFor(Place place, ChoiceRow row)
 {
-    std::unique_ptr<TextBox> &box = m_boxes[{place, row}];
-    if (!box) {
-        box = std::make_unique<TextBox>();
-        box->setAttribute(Qt::WA_DontShowOnScreen);
-        box->setFont(windowFont());
-        box->resize(placeOf(place, row).size());
+    Box &measured = m_boxes[{place, row}];
+    if (!measured.box) {
+        measured.box = std::make_unique<TextBox>();
+        measured.box->setAttribute(Qt::WA_DontShowOnScreen);
+        measured.box->setFont(windowFont());
+        measured.box->resize(placeOf(place, row).size());
     }
-    return *box;
+    return measured;
 }

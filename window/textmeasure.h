@@ -2,6 +2,7 @@
 
 #include "layout.h"
 
+#include <QHash>
 #include <QString>
 
 #include <map>
@@ -27,7 +28,14 @@ public:
     bool fits(const QString &text, Place place, ChoiceRow row = ChoiceRow::UpToFour);
 
 private:
-    TextBox &boxFor(Place place, ChoiceRow row);
+    // A box, and what it has measured: a bank repeats many a choice (a
+    // number, "true", "none of these"), and a text fits a box or not alone.
+    struct Box
+    {
+        std::unique_ptr<TextBox> box;
+        QHash<QString, bool> fits;
+    };
+    Box &boxFor(Place place, ChoiceRow row);
 
-    std::map<std::pair<Place, ChoiceRow>, std::unique_ptr<TextBox>> m_boxes;
+    std::map<std::pair<Place, ChoiceRow>, Box> m_boxes;
 };
