@@ -2,6 +2,7 @@
 
 #include "layout.h"
 #include "textbox.h"
+#include "textmeasure.h"
 
 #include <QScrollBar>
 #include <QTextBlock>
@@ -41,13 +42,5 @@ bool showsWhole(const TextBox &box)
 
 bool fitsInBox(const QString &text, Place place, ChoiceRow row)
 {
-    // Measured with a real text box, so that its frame, margins, scroll bar
-    // and line breaking are exactly those of the window's boxes.
-    TextBox box;
-    box.setAttribute(Qt::WA_DontShowOnScreen);
-    box.setFont(windowFont());
-    box.resize(placeOf(place, row).size());
-    box.setText(text);
-    box.show();
-    return showsWhole(box);
+    return TextMeasure().fits(text, place, row);
 }
