@@ -208,6 +208,8 @@ void tst_Convert::convertRoundTrips_data()
     QTest::newRow("Moodle XML, with pictures") << QStringList{Banks + u"/moodle-quiz.xml"_s};
     QTest::newRow("GIFT as Moodle exports it") << QStringList{Banks + u"/moodle-export.gift"_s};
     QTest::newRow("Aiken") << QStringList{Banks + u"/aiken.txt"_s};
+    QTest::newRow("formatting: styles, indices, a list, a table, Markdown")
+        << QStringList{Banks + u"/formatted.xml"_s};
     QTest::newRow("a test folder") << QStringList{Fixtures + u"/good"_s};
     QTest::newRow("the shipped test") << QStringList{QStringLiteral(SHIPPED)};
     QTest::newRow("Moodle's own GIFT of every kind")
@@ -254,6 +256,7 @@ void tst_Convert::convertRoundTrips()
         QCOMPARE(b.questions[q].correctText, a.questions[q].correctText);
         QCOMPARE(b.questions[q].explanation, a.questions[q].explanation);
         QCOMPARE(b.questions[q].keepsOrder, a.questions[q].keepsOrder);
+        QCOMPARE(b.questions[q].formatting, a.questions[q].formatting);
         QVERIFY2(converted.writtenQuestions()[q].sameAs(original.writtenQuestions()[q]),
                  qPrintable(a.questions[q].text));
         QCOMPARE(b.questions[q].picture.isEmpty(), a.questions[q].picture.isEmpty());
