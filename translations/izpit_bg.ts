@@ -1051,6 +1051,14 @@
         <source>the question names more than %1 pictures of its own; the window shows one</source>
         <translation>въпросът назовава повече от %1 свои картини; прозорецът показва една</translation>
     </message>
+    <message>
+        <source>the answer shows a picture, and izpit shows only the question&apos;s: the answer is shown without it</source>
+        <translation>отговорът показва картина, а izpit показва само картината на въпроса: отговорът се показва без нея</translation>
+    </message>
+    <message>
+        <source>the feedback shows a picture, and izpit shows only the question&apos;s: the feedback is shown without it</source>
+        <translation>коментарът показва картина, а izpit показва само картината на въпроса: коментарът се показва без нея</translation>
+    </message>
 </context>
 <context>
     <name>MoodleXmlReader::MoodleXmlReader</name>
