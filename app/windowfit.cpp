@@ -1,5 +1,6 @@
 #include "windowfit.h"
 
+#include "answerlayout.h"
 #include "layout.h"
 #include "textfit.h"
 
@@ -12,6 +13,8 @@ bool fitsInTestWindow(const QString &text, ContentFolder::Box box)
         return fitsInBox(text, answerBox(0));
     case ContentFolder::Box::AnswerOfFive:
         return fitsInBox(text, answerBox(0), ChoiceRow::Five);
+    case ContentFolder::Box::StackedAnswer:
+        return AnswerLayout::fitsStacked(text);
     }
     return false;
 }

@@ -499,14 +499,6 @@
         <translation>текстът на въпроса не се побира в полето за въпроса: ученикът трябва да го превърта или да чете дума, разделена на два реда</translation>
     </message>
     <message>
-        <source>the choice does not fit its answer box, one of five side by side: the learner has to scroll it or read a word broken across two lines</source>
-        <translation>отговорът не се побира в полето си, едно от пет в редица: ученикът трябва да го превърта или да чете дума, разделена на два реда</translation>
-    </message>
-    <message>
-        <source>the choice does not fit its answer box: the learner has to scroll it or read a word broken across two lines</source>
-        <translation>отговорът не се побира в полето си: ученикът трябва да го превърта или да чете дума, разделена на два реда</translation>
-    </message>
-    <message>
         <source>the switch row ends in the word “%1”, which counts as 0: end it in the digit 1 to turn the switch on, or in 0 to leave it off</source>
         <translation>редът на ключа завършва с думата „%1“, която се брои за 0: завършете го с цифрата 1, за да включите ключа, или с 0, за да остане изключен</translation>
     </message>
@@ -594,6 +586,10 @@
             <numerusform>при провеждане тестът има %n въпрос%2; нужни са поне %1</numerusform>
             <numerusform>при провеждане тестът има %n въпроса%2; нужни са поне %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the choice does not fit its answer box, even with the answers one under another across the window: the learner has to scroll it or read a word broken across two lines</source>
+        <translation>отговорът не се побира в полето си дори когато отговорите са един под друг през целия прозорец: ученикът трябва да го превърта или да чете дума, разделена на два реда</translation>
     </message>
 </context>
 <context>
