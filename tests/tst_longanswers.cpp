@@ -146,6 +146,9 @@ void tst_LongAnswers::stackedWhole()
             QVERIFY2(inClient(session, control).top() > top, qPrintable(under));
             QVERIFY(session.client()->rect().contains(inClient(session, control)));
         }
+        // The bars draw their parts where they stand.
+        for (const OvalBar *bar : {session.positionBar(), session.answeredBar()})
+            QCOMPARE(bar->parts()[1].top(), bar->y());
     };
     checkStacked();
     // At 100 % on this screen the window shows it all: nothing scrolls.

@@ -467,6 +467,8 @@ void TestWindow::placeControls()
     if (client->size() == layout.clientSize())
         return;
     client->setFixedSize(layout.clientSize());
+    // The bars' parts stand where the bars stood.
+    drawBars();
     const QSize whole(client->width(), client->height() + menuBar()->sizeHint().height());
     setFixedSize(whole.boundedTo(freeArea()));
     const QRect free = screen()->availableGeometry();
