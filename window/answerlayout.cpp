@@ -4,6 +4,7 @@
 #include "twips.h"
 
 #include <QFont>
+#include <QFontMetrics>
 
 #include <algorithm>
 #include <cmath>
@@ -36,11 +37,17 @@ AnswerLayout::AnswerLayout(const QString &question, const QStringList &answers, 
         stack(question, answers, font, style);
 }
 
+// A line of text narrower than half its box shows whole in any style, as
+// most answers do: only the others are laid out in a text box to measure,
+// which the window's start would wait for.
 bool AnswerLayout::fitSideBySide(const QStringList &answers)
 {
     const ChoiceRow row = choiceRowFor(int(answers.size()));
-    return std::all_of(answers.begin(), answers.end(), [row](const QString &answer) {
-        return fitsInBox(answer, answerBox(0), row);
+    const int halfBox = ::placeOf(answerBox(0), row).width() / 2;
+    const QFontMetrics metrics(windowFont());
+    return std::all_of(answers.begin(), answers.end(), [&](const QString &answer) {
+        return (!answer.contains(u'\n') && metrics.horizontalAdvance(answer) < halfBox) ||
+               fitsInBox(answer, answerBox(0), row);
     });
 }
 
