@@ -18,130 +18,135 @@ namespace {
 // again: fields quoted or bare, quotes doubled inside quotes, records ended
 // by CR LF or by LF alone. A field is a view of the text, or of a copy with
 // its doubled quotes undone, without the apostrophe the program puts before a
-// field that a spreadsheet would take for a formula.
+// field that a spreadsheet would take for a formula. The separators are
+// ASCII, which is never part of a longer UTF-8 sequence: the bytes split as
+// the characters would.
 class CsvRecords
 {
 public:
-    explicit CsvRecords(QStringView text) : m_text(text) {}
+    explicit CsvRecords(QByteArrayView text) : m_text(text) {}
 
     bool atEnd() const { return m_pos >= m_text.size(); }
     // The next record; false when the text ended inside a quoted field.
-    bool next(QList<QStringView> &fields)
+    bool next(QList<QByteArrayView> &fields)
     {
         fields.clear();
         m_unquoted.clear();
         for (;;) {
-            if (m_pos < m_text.size() && m_text[m_pos] == u'"') {
-                if (!quoted(fields))
+            QByteArrayView field;
+            if (m_pos < m_text.size() && m_text[m_pos] == '"') {
+                if (!quoted(field))
                     return false;
             } else {
-                bare(fields);
+                field = bare();
             }
-            fields.last() = ResultsRecord::unguarded(fields.last());
+            // Most fields are a number or a letter, and start with no apostrophe.
+            if (field.startsWith('\''))
+                field = ResultsRecord::unguarded(field);
+            fields.append(field);
             if (m_pos >= m_text.size())
                 return true;
-            const QChar end = m_text[m_pos++];
-            if (end == u',')
+            const char end = m_text[m_pos++];
+            if (end == ',')
                 continue;
-            if (end == u'\r' && m_pos < m_text.size() && m_text[m_pos] == u'\n')
+            if (end == '\r' && m_pos < m_text.size() && m_text[m_pos] == '\n')
                 ++m_pos;
             return true;
         }
     }
 
 private:
-    void bare(QList<QStringView> &fields)
+    QByteArrayView bare()
     {
         const qsizetype start = m_pos;
         m_pos = fieldEnd(m_pos);
-        fields.append(m_text.sliced(start, m_pos - start));
+        return m_text.sliced(start, m_pos - start);
     }
 
     // Where the field from `pos` ends: at a comma, a line break or the end.
     qsizetype fieldEnd(qsizetype pos) const
     {
-        const char16_t *text = m_text.utf16();
+        const char *text = m_text.data();
         const qsizetype size = m_text.size();
         while (pos < size) {
-            const char16_t c = text[pos];
-            if (c == u',' || c == u'\n' || c == u'\r')
+            const char c = text[pos];
+            if (c == ',' || c == '\n' || c == '\r')
                 break;
             ++pos;
         }
         return pos;
     }
 
-    bool quoted(QList<QStringView> &fields)
+    bool quoted(QByteArrayView &field)
     {
         const qsizetype start = ++m_pos;
         bool doubled = false;
         for (;;) {
-            const qsizetype quote = m_text.indexOf(u'"', m_pos);
+            const qsizetype quote = m_text.indexOf('"', m_pos);
             if (quote < 0) {
                 m_pos = m_text.size();
                 return false;
             }
             m_pos = quote + 1;
-            if (m_pos < m_text.size() && m_text[m_pos] == u'"') {
+            if (m_pos < m_text.size() && m_text[m_pos] == '"') {
                 doubled = true;
                 ++m_pos;
                 continue;
             }
-            const QStringView field = m_text.sliced(start, quote - start);
+            field = m_text.sliced(start, quote - start);
             if (doubled) {
-                m_unquoted.append(field.toString().replace(u"\"\""_s, u"\""_s));
-                fields.append(m_unquoted.last());
-            } else {
-                fields.append(field);
+                m_unquoted.append(field.toByteArray().replace("\"\"", "\""));
+                field = m_unquoted.last();
             }
             // What follows a closing quote up to the separator belongs to it.
             const qsizetype rest = m_pos;
             m_pos = fieldEnd(m_pos);
             if (m_pos > rest) {
-                m_unquoted.append(fields.takeLast().toString() +
-                                  m_text.sliced(rest, m_pos - rest).toString());
-                fields.append(m_unquoted.last());
+                m_unquoted.append(field.toByteArray().append(m_text.sliced(rest, m_pos - rest)));
+                field = m_unquoted.last();
             }
             return true;
         }
     }
 
-    QStringView m_text;
+    QByteArrayView m_text;
     qsizetype m_pos = 0;
-    QList<QString> m_unquoted;
+    QList<QByteArray> m_unquoted;
 };
 
 // A whole number as the program writes it: digits only, read by hand, as
 // a class's file holds a hundred of them a line.
-std::optional<int> number(QStringView field)
+std::optional<int> number(QByteArrayView field)
 {
     if (field.isEmpty() || field.size() > 9)
         return std::nullopt;
     int value = 0;
-    for (const QChar c : field) {
-        if (c < u'0' || c > u'9')
+    for (const char c : field) {
+        if (c < '0' || c > '9')
             return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
+        value = value * 10 + (c - '0');
     }
     return value;
 }
 
 // "yyyy-MM-dd HH:mm:ss" and "UTC+02:00", read by hand: a class's file of
 // thousands of lines opens in a moment.
-QDateTime dateTime(QStringView local, QStringView utcOffset)
+QDateTime dateTime(QByteArrayView local, QByteArrayView utcOffset)
 {
-    const auto digits = [local](qsizetype at, qsizetype count) {
-        return local.sliced(at, count).toInt();
+    const auto digits = [](QByteArrayView text, qsizetype at, qsizetype count) {
+        return number(text.sliced(at, count)).value_or(-1);
     };
-    if (local.size() != 19 || utcOffset.size() != 9 || !utcOffset.startsWith(u"UTC"))
+    if (local.size() != 19 || utcOffset.size() != 9 || !utcOffset.startsWith("UTC"))
         return {};
-    const QStringView offset = utcOffset.sliced(3);
-    if (offset[0] != u'+' && offset[0] != u'-')
+    const QByteArrayView offset = utcOffset.sliced(3);
+    if (offset[0] != '+' && offset[0] != '-')
         return {};
-    const QDate date(digits(0, 4), digits(5, 2), digits(8, 2));
-    const QTime time(digits(11, 2), digits(14, 2), digits(17, 2));
-    const int minutes = offset.sliced(1, 2).toInt() * 60 + offset.sliced(4, 2).toInt();
-    const int seconds = (offset[0] == u'-' ? -60 : 60) * minutes;
+    const QDate date(digits(local, 0, 4), digits(local, 5, 2), digits(local, 8, 2));
+    const QTime time(digits(local, 11, 2), digits(local, 14, 2), digits(local, 17, 2));
+    const int minutes = digits(offset, 1, 2) * 60 + digits(offset, 4, 2);
+    if (!date.isValid() || !time.isValid() || minutes < 0)
+        return {};
+    const int seconds = (offset[0] == '-' ? -60 : 60) * minutes;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     return QDateTime(date, time, QTimeZone::fromSecondsAheadOfUtc(seconds));
 #else
@@ -150,7 +155,7 @@ QDateTime dateTime(QStringView local, QStringView utcOffset)
 }
 
 // Answers are mostly a letter: one string each, not one per learner.
-QString answerText(QStringView field)
+QString answerText(QByteArrayView field)
 {
     static const std::array<QString, 128> letters = [] {
         std::array<QString, 128> all;
@@ -158,9 +163,9 @@ QString answerText(QStringView field)
             all[c] = QString(QChar(c));
         return all;
     }();
-    if (field.size() == 1 && field[0].unicode() < 128)
-        return letters[field[0].unicode()];
-    return field.toString();
+    if (field.size() == 1 && uchar(field[0]) < 128)
+        return letters[uchar(field[0])];
+    return QString::fromUtf8(field);
 }
 
 } // namespace
@@ -180,17 +185,18 @@ ResultsReader::ResultsReader(const QString &path) : m_path(path)
     } else if (!file.open(QIODevice::ReadOnly)) {
         m_error = tr("“%1” cannot be read: %2.").arg(where, file.errorString());
     } else {
-        QByteArray bytes = file.read(MaxBytes);
-        if (bytes.startsWith(ResultsRecord::ByteOrderMark))
-            bytes.remove(0, qstrlen(ResultsRecord::ByteOrderMark));
-        read(QString::fromUtf8(bytes));
+        const QByteArray bytes = file.read(MaxBytes);
+        QByteArrayView text(bytes);
+        if (text.startsWith(ResultsRecord::ByteOrderMark))
+            text = text.sliced(qstrlen(ResultsRecord::ByteOrderMark));
+        read(text);
     }
 }
 
-void ResultsReader::read(const QString &text)
+void ResultsReader::read(QByteArrayView text)
 {
     CsvRecords records(text);
-    QList<QStringView> fields;
+    Fields fields;
     if (records.atEnd() || !records.next(fields) || !readHeader(fields)) {
         m_error = tr("“%1” is not a results file of this version of the program: its first line "
                      "is not the header the program writes. A file of an earlier version does "
@@ -209,7 +215,7 @@ void ResultsReader::read(const QString &text)
     }
 }
 
-bool ResultsReader::readHeader(const QList<QStringView> &fields)
+bool ResultsReader::readHeader(const Fields &fields)
 {
     const qsizetype perQuestion = ResultsRecord::QuestionFieldCount;
     const qsizetype questions = (fields.size() - ResultsRecord::FixedFieldCount) / perQuestion;
@@ -219,7 +225,10 @@ bool ResultsReader::readHeader(const QList<QStringView> &fields)
         for (const auto wording : {ResultsRecord::Wording::Shown, ResultsRecord::Wording::Source}) {
             const QStringList header =
                 ResultsRecord::headerFields(int(questions), control, wording);
-            if (std::equal(header.begin(), header.end(), fields.begin(), fields.end())) {
+            if (std::equal(header.begin(), header.end(), fields.begin(), fields.end(),
+                           [](const QString &name, QByteArrayView field) {
+                               return name == QString::fromUtf8(field);
+                           })) {
                 m_questions = int(questions);
                 m_control = control;
                 m_seen.resize(questions);
@@ -230,7 +239,7 @@ bool ResultsReader::readHeader(const QList<QStringView> &fields)
     return false;
 }
 
-void ResultsReader::readLine(int line, const QList<QStringView> &fields)
+void ResultsReader::readLine(int line, const Fields &fields)
 {
     using Field = ResultsRecord::Field;
     const qsizetype expected =
@@ -252,8 +261,8 @@ void ResultsReader::readLine(int line, const QList<QStringView> &fields)
         m_leftOut.append({line, tr("its date, time or score is not as the program writes them")});
         return;
     }
-    learner.name = fields[Field::Learner].toString();
-    learner.verdict = fields[Field::Verdict].toString();
+    learner.name = QString::fromUtf8(fields[Field::Learner]);
+    learner.verdict = QString::fromUtf8(fields[Field::Verdict]);
     learner.right = *right;
     learner.total = *total;
     learner.percent = *percent;
@@ -263,17 +272,17 @@ void ResultsReader::readLine(int line, const QList<QStringView> &fields)
     for (int q = 0; q < m_questions; ++q) {
         const qsizetype at = ResultsRecord::FixedFieldCount + q * ResultsRecord::QuestionFieldCount;
         const std::optional<int> questionNumber = number(fields[at + ResultsRecord::Number]);
-        const QStringView rightField = fields[at + ResultsRecord::IsRight];
-        const QChar isRight = rightField.size() == 1 ? rightField[0] : QChar();
-        if (!questionNumber || *questionNumber == 0 || (isRight != u'1' && isRight != u'0')) {
+        const QByteArrayView rightField = fields[at + ResultsRecord::IsRight];
+        const char isRight = rightField.size() == 1 ? rightField[0] : '\0';
+        if (!questionNumber || *questionNumber == 0 || (isRight != '1' && isRight != '0')) {
             m_leftOut.append(
                 {line, tr("its question %1 is not as the program writes it").arg(q + 1)});
             return;
         }
         // The question's index in its test is found once the line is whole.
         learner.answers.append(
-            {*questionNumber, answerText(fields[at + ResultsRecord::Answer]), isRight == u'1'});
-        rightAnswers += isRight == u'1' ? 1 : 0;
+            {*questionNumber, answerText(fields[at + ResultsRecord::Answer]), isRight == '1'});
+        rightAnswers += isRight == '1' ? 1 : 0;
     }
     if (rightAnswers != learner.right) {
         m_leftOut.append({line, tr("its score is not the number of its right answers")});
@@ -292,36 +301,37 @@ void ResultsReader::readLine(int line, const QList<QStringView> &fields)
 
 // The lines of a test that asks all its questions name the same question in
 // a column line after line: it is looked up once.
-int ResultsReader::questionIndex(TestResults &test, int column, int number, QStringView name)
+int ResultsReader::questionIndex(TestResults &test, int column, int number, QByteArrayView name)
 {
     Seen &seen = m_seen[column];
-    if (seen.test == &test && seen.number == number &&
-        std::equal(name.begin(), name.end(), seen.name.cbegin(), seen.name.cend()))
+    if (seen.test == &test && seen.number == number && seen.name == name)
         return seen.index;
     const int index = test.questionIndex(
-        QuestionKey{number, name.toString(), m_control && column == m_questions - 1});
-    seen = {&test, number, name.toString(), index};
+        QuestionKey{number, QString::fromUtf8(name), m_control && column == m_questions - 1});
+    seen = {&test, number, name.toByteArray(), index};
     return index;
 }
 
-TestResults &ResultsReader::testOf(const QList<QStringView> &fields)
+TestResults &ResultsReader::testOf(const Fields &fields)
 {
     using Field = ResultsRecord::Field;
-    const auto isOf = [&fields](const TestResults &test) {
-        return test.version == fields[Field::Version] && test.file == fields[Field::TestFile] &&
-               test.title == fields[Field::Title];
+    const auto isOf = [&fields](const TestKey &key) {
+        return key[2] == fields[Field::Version] && key[1] == fields[Field::TestFile] &&
+               key[0] == fields[Field::Title];
     };
-    if (m_lastTest < m_tests.size() && isOf(m_tests[m_lastTest]))
+    if (m_lastTest < m_tests.size() && isOf(m_testKeys[m_lastTest]))
         return m_tests[m_lastTest];
     for (m_lastTest = 0; m_lastTest < m_tests.size(); ++m_lastTest) {
-        if (isOf(m_tests[m_lastTest]))
+        if (isOf(m_testKeys[m_lastTest]))
             return m_tests[m_lastTest];
     }
     TestResults test;
-    test.title = fields[Field::Title].toString();
-    test.file = fields[Field::TestFile].toString();
-    test.version = fields[Field::Version].toString();
+    test.title = QString::fromUtf8(fields[Field::Title]);
+    test.file = QString::fromUtf8(fields[Field::TestFile]);
+    test.version = QString::fromUtf8(fields[Field::Version]);
     m_tests.append(std::move(test));
+    m_testKeys.append({fields[Field::Title].toByteArray(), fields[Field::TestFile].toByteArray(),
+                       fields[Field::Version].toByteArray()});
     // A test added may move the others: what was seen of them goes.
     m_seen.fill({});
     return m_tests.last();

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 
 #include <cstdio>
+#include <future>
 
 namespace {
 
@@ -68,7 +69,12 @@ Reports readReports(const CommandLine &command)
 
 std::unique_ptr<ReportWindow> makeReportWindow(const CommandLine &command)
 {
-    Reports read = readReports(command);
+    // A class's file of thousands of lines takes as long to read as the
+    // window to build: the one is done while the other.
+    std::future<Reports> reading =
+        std::async(std::launch::async, [&command] { return readReports(command); });
+    auto window = std::make_unique<ReportWindow>(command.reportPath());
+    Reports read = reading.get();
     if (!read.error.isEmpty()) {
         QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("main", "Class report"),
                         read.error, QMessageBox::Ok);
@@ -76,8 +82,8 @@ std::unique_ptr<ReportWindow> makeReportWindow(const CommandLine &command)
         box.exec();
         return nullptr;
     }
-    return std::make_unique<ReportWindow>(std::move(read.reports), read.latest,
-                                          command.reportPath(), read.leftOut);
+    window->setReports(std::move(read.reports), read.latest, read.leftOut);
+    return window;
 }
 
 int runReportWindow(const CommandLine &command)

@@ -81,7 +81,7 @@ void passCriticalOnly(QtMsgType type, const QMessageLogContext &context, const Q
 // and the test when it can run.
 int checkTest(const CommandLine &command, const QList<QByteArray> &paths, std::optional<Test> &test)
 {
-    const ContentFolder folder(paths, fitsInTestWindow);
+    const ContentFolder folder(paths, testWindowFit());
     printDiagnostics(folder.diagnostics());
     if (!folder.test())
         return 1;

@@ -2,19 +2,24 @@
 
 #include "answerlayout.h"
 #include "layout.h"
-#include "textfit.h"
+#include "textmeasure.h"
 
-bool fitsInTestWindow(const QString &text, ContentFolder::Box box)
+#include <memory>
+
+ContentFolder::FitsInBox testWindowFit()
 {
-    switch (box) {
-    case ContentFolder::Box::Question:
-        return fitsInBox(text, Place::QuestionBox);
-    case ContentFolder::Box::Answer:
-        return fitsInBox(text, answerBox(0));
-    case ContentFolder::Box::AnswerOfFive:
-        return fitsInBox(text, answerBox(0), ChoiceRow::Five);
-    case ContentFolder::Box::StackedAnswer:
-        return AnswerLayout::fitsStacked(text);
-    }
-    return false;
+    return
+        [measure = std::make_shared<TextMeasure>()](const QString &text, ContentFolder::Box box) {
+            switch (box) {
+            case ContentFolder::Box::Question:
+                return measure->fits(text, Place::QuestionBox);
+            case ContentFolder::Box::Answer:
+                return measure->fits(text, answerBox(0));
+            case ContentFolder::Box::AnswerOfFive:
+                return measure->fits(text, answerBox(0), ChoiceRow::Five);
+            case ContentFolder::Box::StackedAnswer:
+                return AnswerLayout::fitsStacked(text);
+            }
+            return false;
+        };
 }

@@ -2,9 +2,7 @@
 
 #include "contentfolder.h"
 
-#include <QString>
-
-// Whether `text` shows whole in the test window's box that a content check
-// names: the measure a folder's texts are checked with
-// (ContentFolder::FitsInBox).
-bool fitsInTestWindow(const QString &text, ContentFolder::Box box);
+// The measure a folder's texts are checked with (ContentFolder::FitsInBox):
+// whether a text shows whole in the test window's box that a content check
+// names. It measures with text boxes it keeps for as long as it is kept.
+ContentFolder::FitsInBox testWindowFit();

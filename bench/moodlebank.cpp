@@ -3,8 +3,9 @@
 // Writes a Moodle XML question bank as Moodle exports one: QUESTIONS
 // multiple-choice questions (500 unless given) in HTML with feedback on each
 // answer, the first PICTURES of them (50 unless given) with a picture of the
-// picture box's size inside, every tenth a JPEG and the others PNG. For
-// timing how a large bank opens; see README.md here.
+// picture box's size inside, every tenth a JPEG and the others PNG. A FILE
+// whose name ends in .gift gets the same questions in GIFT, which holds no
+// pictures. For timing how a large bank opens; see README.md here.
 #include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
@@ -71,6 +72,39 @@ QByteArray question(int number, bool withPicture)
     return xml + "  </question>\n";
 }
 
+// The same question in GIFT, as Moodle exports it: the HTML marked as such,
+// and GIFT's own characters escaped.
+QByteArray giftQuestion(int number)
+{
+    const QByteArray n = QByteArray::number(number);
+    QByteArray gift = "// question: " + n + "\n::Въпрос " + n + "::[html]<p>Въпрос " + n +
+                      "\\: колко е " + n + " + " + n + "? Формулата е x<sup>2</sup>.</p>{\n";
+    for (int a = 0; a < 4; ++a) {
+        gift += QByteArray(a == 0 ? "\t=" : "\t~") + "<p>" + QByteArray::number(2 * number + a) +
+                "</p>#<p>" + QByteArray(a == 0 ? "Вярно." : "Не.") + "</p>\n";
+    }
+    return gift + "\t####<p>Удвояване.</p>\n}\n\n";
+}
+
+QByteArray giftBank(int questions)
+{
+    QByteArray gift = "$CATEGORY: $course$/top/Default for Банка/Голяма банка\n\n";
+    for (int q = 1; q <= questions; ++q)
+        gift += giftQuestion(q);
+    return gift;
+}
+
+QByteArray xmlBank(int questions, int pictures)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n"
+                     "  <question type=\"category\">\n    <category>\n"
+                     "      <text>$course$/top/Default for Банка/Голяма банка</text>\n"
+                     "    </category>\n  </question>\n";
+    for (int q = 1; q <= questions; ++q)
+        xml += question(q, q <= pictures);
+    return xml + "</quiz>\n";
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -85,15 +119,11 @@ int main(int argc, char *argv[])
     }
     const int questions = arguments.value(2, QStringLiteral("500")).toInt();
     const int pictures = arguments.value(3, QStringLiteral("50")).toInt();
-    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n"
-                     "  <question type=\"category\">\n    <category>\n"
-                     "      <text>$course$/top/Default for Банка/Голяма банка</text>\n"
-                     "    </category>\n  </question>\n";
-    for (int q = 1; q <= questions; ++q)
-        xml += question(q, q <= pictures);
-    xml += "</quiz>\n";
+    const QByteArray bank = arguments.at(1).endsWith(QLatin1String(".gift"))
+                                ? giftBank(questions)
+                                : xmlBank(questions, pictures);
     QFile file(arguments.at(1));
-    if (!file.open(QIODevice::WriteOnly) || file.write(xml) != xml.size()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bank) != bank.size()) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(file.fileName()),
                      qPrintable(file.errorString()));
         return 1;

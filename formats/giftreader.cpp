@@ -84,7 +84,7 @@ qsizetype findUnescaped(QStringView s, QStringView needle, qsizetype from)
     for (qsizetype i = from; i < s.size(); ++i) {
         if (s[i] == u'\\')
             ++i;
-        else if (s.sliced(i).startsWith(needle))
+        else if (s[i] == needle.front() && s.sliced(i).startsWith(needle))
             return i;
     }
     return -1;

@@ -17,9 +17,10 @@ class QuestionFile
     Q_DECLARE_TR_FUNCTIONS(QuestionFile)
 
 public:
-    // The most a file may hold, far above what a test of 29 questions needs;
-    // a Moodle XML file holds its pictures too.
-    static constexpr qint64 MaxTextBytes = 1 << 20;
+    // The most a file may hold: room for a bank of the most questions a file
+    // holds, at about a KiB a question; a Moodle XML file holds its pictures
+    // too.
+    static constexpr qint64 MaxTextBytes = 16 << 20;
     static constexpr qint64 MaxXmlBytes = 64 << 20;
 
     // Reads `data`, the file at `path`, of at most MaxXmlBytes, with the

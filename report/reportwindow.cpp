@@ -111,23 +111,23 @@ QLabel *heading(const QString &text, QWidget *buddy)
 
 ReportWindow::ReportWindow(QList<ClassReport> reports, qsizetype shown, const QString &resultsPath,
                            const QStringList &leftOut, QWidget *parent)
-    : QWidget(parent), m_reports(std::move(reports)), m_resultsPath(resultsPath), m_leftOut(leftOut)
+    : ReportWindow(resultsPath, parent)
+{
+    setReports(std::move(reports), shown, leftOut);
+}
+
+ReportWindow::ReportWindow(const QString &resultsPath, QWidget *parent)
+    : QWidget(parent), m_resultsPath(resultsPath)
 {
     setAccessibleName(tr("Class report"));
     auto *layout = new QVBoxLayout(this);
     m_testChoice = new QComboBox;
     m_testChoice->setAccessibleName(tr("Test"));
-    for (const ClassReport &report : m_reports)
-        m_testChoice->addItem(
-            tr("%1 – %n learner(s)", nullptr, int(report.results().learners.size()))
-                .arg(report.results().title));
     auto *testRow = new QHBoxLayout;
-    testRow->addWidget(heading(tr("Test:"), m_testChoice));
+    m_testLabel = heading(tr("Test:"), m_testChoice);
+    testRow->addWidget(m_testLabel);
     testRow->addWidget(m_testChoice, 1);
     layout->addLayout(testRow);
-    // One test is all most files hold.
-    m_testChoice->setVisible(m_reports.size() > 1);
-    testRow->itemAt(0)->widget()->setVisible(m_reports.size() > 1);
     m_notes = new QLabel;
     m_notes->setWordWrap(true);
     layout->addWidget(m_notes);
@@ -140,10 +140,28 @@ ReportWindow::ReportWindow(QList<ClassReport> reports, qsizetype shown, const QS
     layout->addWidget(buildButtons());
 
     connect(m_testChoice, &QComboBox::currentIndexChanged, this, &ReportWindow::showReport);
-    m_testChoice->setCurrentIndex(int(shown));
-    showReport(int(shown));
     new AfterFirstPaint(this, [this] { QTimer::singleShot(0, this, &ReportWindow::showChart); });
     resize(1100, 780);
+}
+
+void ReportWindow::setReports(QList<ClassReport> reports, qsizetype shown,
+                              const QStringList &leftOut)
+{
+    m_reports = std::move(reports);
+    m_leftOut = leftOut;
+    {
+        const QSignalBlocker quiet(m_testChoice);
+        m_testChoice->clear();
+        for (const ClassReport &report : m_reports)
+            m_testChoice->addItem(
+                tr("%1 – %n learner(s)", nullptr, int(report.results().learners.size()))
+                    .arg(report.results().title));
+        m_testChoice->setCurrentIndex(int(shown));
+    }
+    // One test is all most files hold.
+    m_testChoice->setVisible(m_reports.size() > 1);
+    m_testLabel->setVisible(m_reports.size() > 1);
+    showReport(int(shown));
 }
 
 QWidget *ReportWindow::buildClassTab()
@@ -165,9 +183,9 @@ QWidget *ReportWindow::buildClassTab()
     left->addWidget(m_urgent, 1);
     connect(m_urgent, &QTableWidget::activated, this,
             [this](const QModelIndex &index) { openUrgent(index.row()); });
-    // The warnings wrap in the width the window gives them.
-    connect(m_urgent->horizontalHeader(), &QHeaderView::sectionResized, m_urgent,
-            &QTableWidget::resizeRowsToContents);
+    // The warnings wrap in the width the window gives them: the rows follow
+    // their texts, measured once the columns are laid out.
+    m_urgent->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     m_chart = new QChartView(tab);
     m_chart->setRenderHint(QPainter::Antialiasing);
@@ -362,7 +380,6 @@ void ReportWindow::showClass()
     for (const ClassStatistics::Item *item : shown.statistics().byUrgency())
         urgent.append(ClassReport::urgentFields(*item));
     fill(m_urgent, ClassReport::urgentHeaders(), urgent);
-    m_urgent->resizeRowsToContents();
     m_urgent->setCurrentCell(0, 0);
 
     // The chart costs as much as the rest of the window: the first report

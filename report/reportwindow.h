@@ -41,6 +41,11 @@ public:
     // shown first. leftOut: the lines of the file that were left out, and why.
     ReportWindow(QList<ClassReport> reports, qsizetype shown, const QString &resultsPath,
                  const QStringList &leftOut = {}, QWidget *parent = nullptr);
+    // The window without its reports yet, built while the file is read:
+    // setReports gives them, before it is shown.
+    explicit ReportWindow(const QString &resultsPath, QWidget *parent = nullptr);
+
+    void setReports(QList<ClassReport> reports, qsizetype shown, const QStringList &leftOut);
 
     const ClassReport &report() const { return m_reports[m_shown]; }
 
@@ -90,6 +95,7 @@ private:
 
     QTabWidget *m_tabs = nullptr;
     QComboBox *m_testChoice = nullptr;
+    QLabel *m_testLabel = nullptr;
     QLabel *m_notes = nullptr;
     QTableWidget *m_figures = nullptr;
     QTableWidget *m_urgent = nullptr;

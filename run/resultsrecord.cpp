@@ -20,7 +20,7 @@ namespace {
 // doubled, when it holds a separator: a comma, a quote or a line break, and
 // the semicolon and the tab, which LibreOffice Calc's import also splits at
 // unless told otherwise.
-constexpr QStringView FormulaStarts = u"=+-@\t\r";
+constexpr QLatin1String FormulaStarts("=+-@\t\r");
 
 QString csvField(const QString &field)
 {
@@ -150,9 +150,9 @@ QByteArray ResultsRecord::headerLine(int questions, bool controlQuestion)
     return ByteOrderMark + csvLine(headerFields(questions, controlQuestion));
 }
 
-QStringView ResultsRecord::unguarded(QStringView field)
+QByteArrayView ResultsRecord::unguarded(QByteArrayView field)
 {
-    if (field.size() >= 2 && field[0] == u'\'' && FormulaStarts.contains(field[1]))
+    if (field.size() >= 2 && field[0] == '\'' && FormulaStarts.contains(QLatin1Char(field[1])))
         return field.sliced(1);
     return field;
 }

@@ -74,8 +74,9 @@ public:
     static QByteArray headerLine(int questions, bool controlQuestion);
     // The one place a line of fields becomes CSV.
     static QByteArray csvLine(const QStringList &fields);
-    // A field as it was before csvLine put an apostrophe before its formula.
-    static QStringView unguarded(QStringView field);
+    // A field, as UTF-8, as it was before csvLine put an apostrophe before
+    // its formula.
+    static QByteArrayView unguarded(QByteArrayView field);
     // A literal rather than a QByteArray, so that static data elsewhere can
     // use it whatever order the program makes its static data in.
     static constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";

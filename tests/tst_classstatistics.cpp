@@ -308,6 +308,12 @@ void tst_ClassStatistics::readerLeavesOutWhatIsNotALine_data()
     QTest::newRow("no date")
         << QByteArray(good).replace("2026-03-10 10:15:00", "вчера")
         << u"датата, часът или резултатът му не са такива, каквито програмата ги пише"_s;
+    QTest::newRow("a time that is no time")
+        << QByteArray(good).replace("2026-03-10 10:15:00", "2026-03-10 xx:15:00")
+        << u"датата, часът или резултатът му не са такива, каквито програмата ги пише"_s;
+    QTest::newRow("an offset that is none")
+        << QByteArray(good).replace("UTC+02:00", "UTC+xx:00")
+        << u"датата, часът или резултатът му не са такива, каквито програмата ги пише"_s;
     QTest::newRow("a score its answers do not add up to")
         << QByteArray(good).replace(",1,2,50,", ",2,2,100,")
         << u"резултатът му не е броят на верните му отговори"_s;

@@ -158,7 +158,7 @@ void tst_ContentFolder::untrustedInputIsRefused_data()
         << Untrusted::PicturesAFile << u"pictures"_s << 0 << u"not a folder"_s;
     QTest::newRow("questions.gift over its cap")
         << Untrusted::QuestionsTooLarge << gift << 1
-        << u"the file is larger than the limit of 1048576 bytes"_s;
+        << u"the file is larger than the limit of 16777216 bytes"_s;
     QTest::newRow("settings.txt over its cap")
         << Untrusted::SettingsTooLarge << u"settings.txt"_s << 1
         << u"the file is larger than the limit of 65536 bytes"_s;

@@ -1,5 +1,6 @@
 #include "test.h"
 #include "textfit.h"
+#include "textmeasure.h"
 
 #include <QImage>
 #include <QtTest>
@@ -19,6 +20,7 @@ private slots:
     void settingsRows();
     void fitMeasure_data();
     void fitMeasure();
+    void fitMeasuredAgain();
     void textsFitTheirBoxes_data();
     void textsFitTheirBoxes();
 
@@ -155,7 +157,25 @@ void tst_ShippedContent::fitMeasure()
 
     const int shown = linesShownWhole(box, row);
     QVERIFY2(shown == 2 || shown == 3, qPrintable(QString::number(shown)));
-    QCOMPARE(fitsInBox(text, box, row), lines != BreaksAWord && lines <= shown);
+    const bool fits = lines != BreaksAWord && lines <= shown;
+    QCOMPARE(fitsInBox(text, box, row), fits);
+}
+
+// A check measures every text of a bank in the same few boxes: a text is
+// measured as in a new box, whatever was measured before it.
+void tst_ShippedContent::fitMeasuredAgain()
+{
+    const QStringList choices = {u"медиана равни BC страна ъглополовяща"_s,
+                                 u"страна ъгъл триъгълник перпендикуляр"_s,
+                                 u"перпендикуляр"_s,
+                                 u"а\nа\nа\nа\nа"_s,
+                                 u"Електроцентралите"_s,
+                                 u"ъгъл"_s};
+    for (const ChoiceRow row : {ChoiceRow::UpToFour, ChoiceRow::Five}) {
+        TextMeasure measure;
+        for (const QString &choice : choices)
+            QCOMPARE(measure.fits(choice, answerBox(0), row), fitsInBox(choice, answerBox(0), row));
+    }
 }
 
 // Every question text shows whole in the question box and every choice in an

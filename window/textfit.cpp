@@ -2,6 +2,7 @@
 
 #include "layout.h"
 #include "textbox.h"
+#include "textmeasure.h"
 
 #include <QScrollBar>
 #include <QTextBlock>
@@ -59,7 +60,7 @@ bool showsWhole(const TextBox &box)
 
 bool fitsInBox(const QString &text, Place place, ChoiceRow row)
 {
-    return fitsInBox(text, placeOf(place, row).size());
+    return TextMeasure().fits(text, place, row);
 }
 
 bool fitsInBox(const QString &text, QSize size)

@@ -16,7 +16,7 @@ class TextBox;
 bool showsWhole(const TextBox &box);
 
 // Whether `text` shows whole in the window's text box at `place`, with the
-// window's font and the box's size in `row`.
+// window's font and the box's size in `row`; a TextMeasure measures many.
 bool fitsInBox(const QString &text, Place place, ChoiceRow row = ChoiceRow::UpToFour);
 // The same in a text box of `size`.
 bool fitsInBox(const QString &text, QSize size);
