@@ -1,5 +1,6 @@
 #include "windowfit.h"
 
+#include "answerlayout.h"
 #include "layout.h"
 #include "textmeasure.h"
 
@@ -16,6 +17,8 @@ ContentFolder::FitsInBox testWindowFit()
                 return measure->fits(text, answerBox(0));
             case ContentFolder::Box::AnswerOfFive:
                 return measure->fits(text, answerBox(0), ChoiceRow::Five);
+            case ContentFolder::Box::StackedAnswer:
+                return AnswerLayout::fitsStacked(text);
             }
             return false;
         };

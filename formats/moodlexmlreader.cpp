@@ -26,6 +26,7 @@ struct XmlFile
 
 struct XmlText
 {
+    int line = 0;
     QString format;
     QString text;
     QList<XmlFile> files;
@@ -64,6 +65,10 @@ struct XmlQuestion
     QString shuffleAnswers = u"true"_s;
     QString useCase = u"0"_s;
     bool units = false;
+    // An older export's picture: named by <image>, held by <image_base64>
+    // beside the question's text, and shown after it.
+    QString imageName;
+    std::optional<XmlFile> image;
 };
 
 bool isFalse(const QString &flag)
@@ -235,6 +240,10 @@ private:
                 written.pairs.append(readPair());
             else if (name == u"units")
                 written.units = readUnits();
+            else if (name == u"image")
+                written.imageName = m_xml.readElementText().trimmed();
+            else if (name == u"image_base64")
+                written.image = readFile();
             else
                 m_xml.skipCurrentElement();
         }
@@ -247,19 +256,25 @@ private:
     XmlText readText()
     {
         XmlText text;
+        text.line = line();
         text.format = m_xml.attributes().value(u"format"_s).toString();
         while (m_xml.readNextStartElement()) {
-            if (m_xml.name() == u"text") {
+            if (m_xml.name() == u"text")
                 text.text = m_xml.readElementText();
-            } else if (m_xml.name() == u"file") {
-                XmlFile file{m_xml.attributes().value(u"name"_s).toString(), {}, line()};
-                file.base64 = m_xml.readElementText(XmlSource::MaxRunBytes);
-                text.files.append(file);
-            } else {
+            else if (m_xml.name() == u"file")
+                text.files.append(readFile());
+            else
                 m_xml.skipCurrentElement();
-            }
         }
         return text;
+    }
+
+    // A picture's base64, as <file name="…"> or <image_base64> holds it.
+    XmlFile readFile()
+    {
+        XmlFile file{m_xml.attributes().value(u"name"_s).toString(), {}, line()};
+        file.base64 = m_xml.readElementText(XmlSource::MaxRunBytes);
+        return file;
     }
 
     XmlAnswer readAnswer()
@@ -267,6 +282,7 @@ private:
         XmlAnswer answer;
         answer.line = line();
         answer.fraction = m_xml.attributes().value(u"fraction"_s).toString();
+        answer.text.line = answer.line;
         answer.text.format = m_xml.attributes().value(u"format"_s).toString();
         while (m_xml.readNextStartElement()) {
             if (m_xml.name() == u"text")
@@ -286,6 +302,7 @@ private:
     {
         XmlPair pair;
         pair.line = line();
+        pair.text.line = pair.line;
         pair.text.format = m_xml.attributes().value(u"format"_s).toString();
         while (m_xml.readNextStartElement()) {
             if (m_xml.name() == u"text")
@@ -355,6 +372,7 @@ private:
             }
             m_question.keepsOrder = isFalse(m_written.shuffleAnswers);
             m_question.keep(m_formatting, m_path, m_warnings);
+            warnOfPicturesAside();
             const int answersLine = m_written.answers.isEmpty() ? m_written.pairs.value(0).line
                                                                 : m_written.answers[0].line;
             m_question.check(m_path, answersLine > 0 ? answersLine : m_written.line, m_problems,
@@ -391,7 +409,8 @@ private:
             return HtmlText::toText(lines, HtmlText::Format::Text, &m_formatting);
         }
 
-        // The first picture of the question's own files that its text shows.
+        // The first picture the question shows of its own: of the files its
+        // text shows, then an older export's picture beside the text.
         void readPicture()
         {
             static const QRegularExpression shows(u"@@PLUGINFILE@@/([^\"'\\s?#<>]+)"_s);
@@ -411,7 +430,18 @@ private:
                 named.insert(name);
                 names.append(name);
             }
-            for (const XmlFile &file : m_written.text.files) {
+            QList<XmlFile> files = m_written.text.files;
+            if (m_written.image || !m_written.imageName.isEmpty()) {
+                // Without its name, the picture is named by the element
+                // that holds it.
+                const QString name =
+                    m_written.imageName.isEmpty() ? u"image_base64"_s : m_written.imageName;
+                if (!named.contains(name))
+                    names.append(name);
+                if (m_written.image)
+                    files.append(XmlFile{name, m_written.image->base64, m_written.image->line});
+            }
+            for (const XmlFile &file : files) {
                 const QByteArray data = decoded(file);
                 if (!names.isEmpty() && file.name == names.first() &&
                     m_question.picture.isEmpty()) {
@@ -438,6 +468,36 @@ private:
                                          "the first, \"%2\"")
                          .arg(QString::number(names.size()), names.first()));
             }
+        }
+
+        // The window shows the question's picture alone: one in an answer or
+        // in feedback is told where it is written, never lost unseen.
+        void warnOfPicturesAside() const
+        {
+            const auto warnOf = [this](const XmlText &text, const char *whereShown) {
+                if (showsPicture(text.text))
+                    warn(text.line, MoodleXmlReader::tr(whereShown));
+            };
+            const char *answer =
+                QT_TRANSLATE_NOOP("MoodleXmlReader", "the answer shows a picture, and izpit shows "
+                                                     "only the question's: the answer is shown "
+                                                     "without it");
+            const char *feedback =
+                QT_TRANSLATE_NOOP("MoodleXmlReader", "the feedback shows a picture, and izpit "
+                                                     "shows only the question's: the feedback "
+                                                     "is shown without it");
+            for (const XmlAnswer &written : m_written.answers) {
+                warnOf(written.text, answer);
+                warnOf(written.feedback, feedback);
+            }
+            for (const XmlPair &pair : m_written.pairs)
+                warnOf(pair.text, answer);
+            warnOf(m_written.generalFeedback, feedback);
+        }
+
+        static bool showsPicture(const QString &html)
+        {
+            return html.contains(u"<img"_s, Qt::CaseInsensitive);
         }
 
         // What the first <img> that shows the picture `name` says of it in its
@@ -571,7 +631,7 @@ private:
             }
             const QString text = shown(answer.text);
             if (BankQuestion::looksEmpty(text)) {
-                if (answer.text.text.contains(u"<img", Qt::CaseInsensitive))
+                if (showsPicture(answer.text.text))
                     notPlayed(BankQuestion::pictureChoice());
                 problem(answer.line, MoodleXmlReader::tr("an empty answer: write its text, or "
                                                          "remove it"));

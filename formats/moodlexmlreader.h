@@ -29,8 +29,11 @@
 //
 // Multiple choice with one correct answer (fraction 100) and true/false are
 // played; the first picture the question text shows from its own files
-// (@@PLUGINFILE@@) becomes the question's picture. Every other kind of
-// question is left out with a warning.
+// (@@PLUGINFILE@@) becomes the question's picture. Older exports hold it
+// beside the text instead, as <image>angle.png</image> and
+// <image_base64>iVBORw0…</image_base64>, and it is read the same way. A
+// picture in an answer or in feedback is not shown, with a warning. Every
+// other kind of question is left out with a warning.
 //
 // The file may come from anywhere: it is read through an XmlSource, which
 // refuses a DTD and every entity it could declare and bounds the markup, and

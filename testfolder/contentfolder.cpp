@@ -436,18 +436,18 @@ void ContentFolder::checkFits(const FitsInBox &fitsInBox)
         if (question.kind == Question::Kind::ShortAnswer ||
             question.kind == Question::Kind::Numerical)
             continue;
-        // Five stand side by side in narrower boxes.
+        // Five stand side by side in narrower boxes; answers that do not fit
+        // side by side stand one under another, each across the window.
         const bool five = boxes.size() == Test::MaxChoices;
         for (qsizetype c = 0; c < boxes.size(); ++c) {
-            if (fitsInBox(boxes[c], five ? Box::AnswerOfFive : Box::Answer))
+            if (fitsInBox(boxes[c], five ? Box::AnswerOfFive : Box::Answer) ||
+                fitsInBox(boxes[c], Box::StackedAnswer))
                 continue;
             const int line = matching ? question.promptLines[c] : question.choiceLines[c];
             warning(read.file, line,
-                    five ? tr("the choice does not fit its answer box, one of five side by side: "
-                              "the learner has to scroll it or read a word broken across two "
-                              "lines")
-                         : tr("the choice does not fit its answer box: the learner has to "
-                              "scroll it or read a word broken across two lines"));
+                    tr("the choice does not fit its answer box, even with the answers one under "
+                       "another across the window: the learner has to scroll it or read a word "
+                       "broken across two lines"));
         }
     }
 }

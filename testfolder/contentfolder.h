@@ -42,8 +42,9 @@ public:
     // The boxes of the test window that show a question's texts.
     enum class Box {
         Question,
-        Answer,       // an answer box of a question with up to four choices
-        AnswerOfFive, // one of five side by side, narrower
+        Answer,        // an answer box of a question with up to four choices
+        AnswerOfFive,  // one of five side by side, narrower
+        StackedAnswer, // one of answers one under another, across the window
     };
     // Whether `text` shows whole in `box`, without scrolling. Only the window
     // knows, from its font and the box's size.

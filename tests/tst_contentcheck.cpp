@@ -50,6 +50,7 @@ private slots:
     void warningLetsTheTestRun();
     void damagedPictureIsRefused_data();
     void damagedPictureIsRefused();
+    void textsThatDoNotFitAreWarnedOf_data();
     void textsThatDoNotFitAreWarnedOf();
     void reviewOfOneQuestionIsWarnedOfInTheCheck();
     void questionLimitsAllowTheirEdges_data();
@@ -345,27 +346,52 @@ void tst_ContentCheck::damagedPictureIsRefused()
     QCOMPARE(checked.errors.count(u'\n'), 1);
 }
 
+void tst_ContentCheck::textsThatDoNotFitAreWarnedOf_data()
+{
+    QTest::addColumn<QStringList>("room"); // the boxes the measure finds room in
+    QTest::addColumn<QStringList>("expected");
+
+    const QString question = u"the question text does not fit the question box"_s;
+    const QString answer = u"the choice does not fit its answer box, even with the answers one "
+                           "under another across the window"_s;
+    const QStringList questions{u"2 "_s + question, u"4 "_s + question, u"9 "_s + question,
+                                u"13 "_s + question};
+    QTest::newRow("no room anywhere")
+        << QStringList() << QStringList{u"2 "_s + question,  u"2 "_s + answer,  u"2 "_s + answer,
+                                        u"4 "_s + question,  u"5 "_s + answer,  u"6 "_s + answer,
+                                        u"9 "_s + question,  u"9 "_s + answer,  u"9 "_s + answer,
+                                        u"9 "_s + answer,    u"9 "_s + answer,  u"10 "_s + answer,
+                                        u"13 "_s + question, u"14 "_s + answer, u"15 "_s + answer};
+    // Answers that do not fit side by side stand one under another.
+    QTest::newRow("room only when stacked") << QStringList{u"stacked"_s} << questions;
+    // Five choices stand side by side, in narrower boxes.
+    QTest::newRow("room only in the row of five")
+        << QStringList{u"five"_s}
+        << QStringList{u"2 "_s + question, u"2 "_s + answer,    u"2 "_s + answer,
+                       u"4 "_s + question, u"5 "_s + answer,    u"6 "_s + answer,
+                       u"9 "_s + question, u"13 "_s + question, u"14 "_s + answer,
+                       u"15 "_s + answer};
+}
+
 void tst_ContentCheck::textsThatDoNotFitAreWarnedOf()
 {
-    // A measure that finds no room anywhere: each text is asked about once,
-    // in the box it can be shown in, and warned of at its own line.
+    QFETCH(QStringList, room);
+    QFETCH(QStringList, expected);
+
+    // Each text is asked about in the boxes it can be shown in, and warned of
+    // at its own line.
     const QString path = Fixtures + u"/warn-texts-overflow"_s;
-    const ContentFolder read(path, [](const QString &, ContentFolder::Box) { return false; });
+    const ContentFolder read(path, [&room](const QString &, ContentFolder::Box box) {
+        using Box = ContentFolder::Box;
+        return (box == Box::AnswerOfFive && room.contains(u"five"_s)) ||
+               (box == Box::StackedAnswer && room.contains(u"stacked"_s));
+    });
     QVERIFY(read.test());
     QStringList warnings;
     for (const Diagnostic &d : read.diagnostics()) {
         QVERIFY(!d.isError());
         warnings.append(u"%1 %2"_s.arg(d.line).arg(d.message.section(u':', 0, 0)));
     }
-    const QString question = u"the question text does not fit the question box"_s;
-    const QString answer = u"the choice does not fit its answer box"_s;
-    // Five choices stand side by side, in narrower boxes.
-    const QString fifth = u"the choice does not fit its answer box, one of five side by side"_s;
-    const QStringList expected{
-        u"2 "_s + question, u"2 "_s + answer, u"2 "_s + answer,   u"4 "_s + question,
-        u"5 "_s + answer,   u"6 "_s + answer, u"9 "_s + question, u"9 "_s + fifth,
-        u"9 "_s + fifth,    u"9 "_s + fifth,  u"9 "_s + fifth,    u"10 "_s + fifth,
-    };
     QCOMPARE(warnings, expected);
 
     // The build has no window to measure with, and says nothing of it.

@@ -76,6 +76,36 @@ QByteArray file(const QByteArray &name, const QByteArray &data)
            "</file>\n";
 }
 
+// An older export's picture, held beside the question's text.
+QByteArray image(const QByteArray &name, const QByteArray &data)
+{
+    return "    <image>" + name + "</image>\n    <image_base64>" + data.toBase64() +
+           "</image_base64>\n";
+}
+
+// The line of `xml` where `marker` first stands.
+int lineOf(const QByteArray &xml, const QByteArray &marker)
+{
+    return int(xml.left(xml.indexOf(marker)).count('\n')) + 1;
+}
+
+// A picture of noise, whose PNG is as large as its pixels.
+QByteArray noisePng(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    quint32 state = 1;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            state = state * 1664525 + 1013904223;
+            image.setPixel(x, y, state >> 8);
+        }
+    }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
 std::optional<Bank> read(const QByteArray &xml, QList<Diagnostic> &diagnostics)
 {
     return MoodleXmlReader::read(u"q.xml"_s, xml, diagnostics);
@@ -93,8 +123,10 @@ private slots:
     void refused_data();
     void refused();
     void externalEntityIsNeverRead();
-    void pictureOfTheText_data();
-    void pictureOfTheText();
+    void pictureOfTheQuestion_data();
+    void pictureOfTheQuestion();
+    void pictureAsideIsWarnedAtItsLine_data();
+    void pictureAsideIsWarnedAtItsLine();
     void damagedPictureIsRefusedAtItsLine_data();
     void damagedPictureIsRefusedAtItsLine();
     void picturesTogetherHaveACap();
@@ -300,52 +332,93 @@ void tst_MoodleXml::externalEntityIsNeverRead()
     QVERIFY(read.test()->questions[0].picture.isEmpty());
 }
 
-void tst_MoodleXml::pictureOfTheText_data()
+void tst_MoodleXml::pictureOfTheQuestion_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("files");
-    QTest::addColumn<QSize>("picture"); // invalid: none
+    QTest::addColumn<QByteArray>("beside"); // the text, in the question
+    QTest::addColumn<QSize>("picture");     // invalid: none
     QTest::addColumn<QString>("warning");
+    QTest::addColumn<QByteArray>("at"); // what stands on the warning's line
 
     const QByteArray png = picture(QSize(30, 20), "PNG");
     const QByteArray jpeg = picture(QSize(40, 10), "JPEG");
     const QByteArray gif = "GIF89a\x01\x00\x01\x00\x00\x00\x00;";
+    const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9\" height=\"9\"/>";
+    const QByteArray none;
 
     QTest::newRow("the first the text shows")
         << QByteArray("<img src=\"@@PLUGINFILE@@/b.jpg\">Q")
-        << file("a.png", png) + file("b.jpg", jpeg) << QSize(40, 10) << QString();
+        << file("a.png", png) + file("b.jpg", jpeg) << none << QSize(40, 10) << QString() << none;
     QTest::newRow("a name written percent-encoded")
         << QByteArray("<img src=\"@@PLUGINFILE@@/%D0%B0%20b.png?time=1\">Q") << file("а b.png", png)
-        << QSize(30, 20) << QString();
+        << none << QSize(30, 20) << QString() << none;
     QTest::newRow("two shown")
         << QByteArray("<img src=\"@@PLUGINFILE@@/a.png\"><img src=\"@@PLUGINFILE@@/b.jpg\">Q")
-        << file("a.png", png) + file("b.jpg", jpeg) << QSize(30, 20)
+        << file("a.png", png) + file("b.jpg", jpeg) << none << QSize(30, 20)
         << u"the question shows 2 pictures; the window shows only the "
-           "first, \"a.png\""_s;
+           "first, \"a.png\""_s
+        << QByteArray("<question");
     QTest::newRow("a file the text does not show")
-        << QByteArray("Q") << file("a.png", png) << QSize() << QString();
+        << QByteArray("Q") << file("a.png", png) << none << QSize() << QString() << none;
     QTest::newRow("a picture the file does not hold")
-        << QByteArray("<img src=\"@@PLUGINFILE@@/c.png\">Q") << file("a.png", png) << QSize()
+        << QByteArray("<img src=\"@@PLUGINFILE@@/c.png\">Q") << file("a.png", png) << none
+        << QSize()
         << u"the question shows the picture \"c.png\", which the file does not hold: the "
-           "question is shown without it"_s;
+           "question is shown without it"_s
+        << QByteArray("<question");
     QTest::newRow("a GIF") << QByteArray("<img src=\"@@PLUGINFILE@@/a.gif\">Q")
-                           << file("a.gif", gif) << QSize()
+                           << file("a.gif", gif) << none << QSize()
                            << u"the picture \"a.gif\" is neither a JPEG nor a PNG: the question "
-                              "is shown without it"_s;
+                              "is shown without it"_s
+                           << QByteArray("<file");
+
+    // Older exports hold the question's picture beside its text.
+    QTest::newRow("an older export's picture")
+        << QByteArray("Q") << none << image("a.png", png) << QSize(30, 20) << QString() << none;
+    QTest::newRow("an older export's picture without its name")
+        << QByteArray("Q") << none
+        << "    <image_base64>\n" + jpeg.toBase64().replace("/", "/\n") + "\n</image_base64>\n"
+        << QSize(40, 10) << QString() << none;
+    // Checked as every picture is: one larger than the box is told of.
+    QTest::newRow("an older export's picture of more than a MiB")
+        << QByteArray("Q") << none << image("noise.png", noisePng(QSize(900, 500)))
+        << QSize(900, 500)
+        << u"900x500 pixels: larger than the picture box of 225x137, so the picture is shown "
+           "reduced to 225x125; draw it at the box's size to show it sharp"_s
+        << QByteArray("<image_base64");
+    QTest::newRow("the text's picture and an older export's")
+        << QByteArray("<img src=\"@@PLUGINFILE@@/b.jpg\">Q") << file("b.jpg", jpeg)
+        << image("a.png", png) << QSize(40, 10)
+        << u"the question shows 2 pictures; the window shows only the first, \"b.jpg\""_s
+        << QByteArray("<question");
+    QTest::newRow("an older export's SVG")
+        << QByteArray("Q") << none << image("a.svg", svg) << QSize()
+        << u"the picture \"a.svg\" is neither a JPEG nor a PNG: the question is shown without "
+           "it"_s
+        << QByteArray("<image_base64");
+    QTest::newRow("an older export's picture named, not held")
+        << QByteArray("Q") << none << QByteArray("    <image>pics/a.png</image>\n") << QSize()
+        << u"the question shows the picture \"pics/a.png\", which the file does not hold: the "
+           "question is shown without it"_s
+        << QByteArray("<question");
 }
 
-void tst_MoodleXml::pictureOfTheText()
+void tst_MoodleXml::pictureOfTheQuestion()
 {
     QFETCH(QByteArray, text);
     QFETCH(QByteArray, files);
+    QFETCH(QByteArray, beside);
     QFETCH(QSize, picture);
     QFETCH(QString, warning);
+    QFETCH(QByteArray, at);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(u"quiz.xml"_s);
     // Three questions, so that the test can run: the first holds the picture.
-    QVERIFY(writeFile(path, quiz(text, ThreeAnswers, files, 2)));
+    const QByteArray xml = quiz(text, ThreeAnswers + beside, files, 2);
+    QVERIFY(writeFile(path, xml));
 
     const ContentFolder read(path);
     QVERIFY2(read.test(), qPrintable(diagnosticsOf(read).join(u'\n')));
@@ -354,43 +427,123 @@ void tst_MoodleXml::pictureOfTheText()
     if (picture.isValid())
         QCOMPARE(read.pictures().value(name).size(), picture);
     const QStringList warnings = diagnosticsOf(read);
-    QCOMPARE(warnings.size(), warning.isEmpty() ? 0 : 1);
+    QVERIFY2(warnings.size() == (warning.isEmpty() ? 0 : 1), qPrintable(warnings.join(u'\n')));
     if (!warning.isEmpty())
-        QVERIFY2(warnings[0].endsWith(u"warning: "_s + warning), qPrintable(warnings[0]));
+        QCOMPARE(warnings[0], u"%1:%2: warning: %3"_s.arg(path).arg(lineOf(xml, at)).arg(warning));
+}
+
+// The window shows the question's picture alone; one elsewhere is told at
+// its line, and the question runs without it.
+void tst_MoodleXml::pictureAsideIsWarnedAtItsLine_data()
+{
+    QTest::addColumn<QByteArray>("question");
+    QTest::addColumn<QByteArray>("at");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<QString>("answers"); // as read
+
+    const QString answer = u"the answer shows a picture, and izpit shows only the question's: the "
+                           "answer is shown without it"_s;
+    const QString feedback = u"the feedback shows a picture, and izpit shows only the question's: "
+                             "the feedback is shown without it"_s;
+    const QByteArray png = file("x.png", picture(QSize(8, 8), "PNG"));
+    const QString abc = u"one: a | b | c; right 0"_s;
+
+    QTest::newRow("an answer beside its words")
+        << question("Q", "    <answer fraction=\"100\" format=\"html\">\n"
+                         "      <text><![CDATA[a <IMG src=\"@@PLUGINFILE@@/x.png\">]]></text>\n" +
+                             png + "    </answer>\n" +
+                             TwoAnswers.sliced(TwoAnswers.indexOf('\n') + 1) +
+                             "    <answer fraction=\"0\"><text>c</text></answer>\n")
+        << QByteArray("<answer fraction=\"100\" format") << answer << abc;
+    QTest::newRow("an answer's feedback")
+        << question("Q", TwoAnswers +
+                             "    <answer fraction=\"0\"><text>c</text>\n"
+                             "      <feedback format=\"html\">\n"
+                             "        <text><![CDATA[<img src=\"https://example.org/c.png\">No]]>"
+                             "</text>\n"
+                             "      </feedback>\n"
+                             "    </answer>\n")
+        << QByteArray("<feedback") << feedback << abc;
+    QTest::newRow("the general feedback")
+        << question("Q", ThreeAnswers +
+                             "    <generalfeedback format=\"html\">\n"
+                             "      <text><![CDATA[<p>See <img src=\"@@PLUGINFILE@@/x.png\"></p>]]>"
+                             "</text>\n" +
+                             png + "    </generalfeedback>\n")
+        << QByteArray("<generalfeedback") << feedback << abc;
+    QTest::newRow("an item to match")
+        << QByteArray("  <question type=\"matching\">\n"
+                      "    <questiontext><text>Q</text></questiontext>\n"
+                      "    <subquestion format=\"html\">\n"
+                      "      <text><![CDATA[<img src=\"@@PLUGINFILE@@/frog.png\">frog]]></text>\n"
+                      "      <answer><text>amphibian</text></answer>\n"
+                      "    </subquestion>\n"
+                      "    <subquestion><text>cat</text><answer><text>mammal</text></answer>"
+                      "</subquestion>\n"
+                      "  </question>\n")
+        << QByteArray("<subquestion format") << answer
+        << u"match: frog -> amphibian | cat -> mammal; choices amphibian | mammal"_s;
+}
+
+void tst_MoodleXml::pictureAsideIsWarnedAtItsLine()
+{
+    QFETCH(QByteArray, question);
+    QFETCH(QByteArray, at);
+    QFETCH(QString, warning);
+    QFETCH(QString, answers);
+
+    const QByteArray xml = "<?xml version=\"1.0\"?>\n<quiz>\n" + question + "</quiz>\n";
+    QList<Diagnostic> diagnostics;
+    const std::optional<Bank> bank = read(xml, diagnostics);
+    QVERIFY(bank);
+    QCOMPARE(diagnosticsOf(diagnostics),
+             QStringList{u"q.xml:%1: warning: %2"_s.arg(lineOf(xml, at)).arg(warning)});
+    QCOMPARE(bank->questions.size(), 1);
+    QVERIFY(bank->questions[0].isPlayable());
+    QCOMPARE(answersOf(bank->questions[0]), answers);
 }
 
 void tst_MoodleXml::damagedPictureIsRefusedAtItsLine_data()
 {
     QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("older"); // held as an older export holds it
     QTest::addColumn<QString>("message");
 
     const QByteArray jpeg = picture(QSize(40, 30), "JPEG");
     const QByteArray png = picture(QSize(40, 30), "PNG");
     const QByteArray huge = pngClaiming(60000, 60000);
 
-    QTest::newRow("a JPEG cut short") << jpeg.first(jpeg.size() / 2) << u"JPEG"_s;
-    QTest::newRow("a PNG cut short") << png.first(png.size() - 20) << u"PNG"_s;
+    QTest::newRow("a JPEG cut short") << jpeg.first(jpeg.size() / 2) << false << u"JPEG"_s;
+    QTest::newRow("a PNG cut short") << png.first(png.size() - 20) << false << u"PNG"_s;
     QTest::newRow("a PNG that claims 60000 x 60000 pixels")
-        << huge << u"60000x60000 pixels: the picture is too large"_s;
+        << huge << false << u"60000x60000 pixels: the picture is too large"_s;
+    QTest::newRow("an older export's PNG cut short")
+        << png.first(png.size() - 20) << true << u"PNG"_s;
+    QTest::newRow("an older export's PNG that claims 60000 x 60000 pixels")
+        << huge << true << u"60000x60000 pixels: the picture is too large"_s;
 }
 
 void tst_MoodleXml::damagedPictureIsRefusedAtItsLine()
 {
     QFETCH(QByteArray, data);
+    QFETCH(bool, older);
     QFETCH(QString, message);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(u"quiz.xml"_s);
-    QVERIFY(
-        writeFile(path, quiz("<img src=\"@@PLUGINFILE@@/p\">Q", ThreeAnswers, file("p", data), 2)));
+    const QByteArray xml =
+        older ? quiz("Q", ThreeAnswers + image("p", data), {}, 2)
+              : quiz("<img src=\"@@PLUGINFILE@@/p\">Q", ThreeAnswers, file("p", data), 2);
+    QVERIFY(writeFile(path, xml));
     QElapsedTimer timer;
     timer.start();
     const ContentFolder read(path);
     QVERIFY(timer.elapsed() < 1000);
     QVERIFY(!read.test());
     const QStringList errors = diagnosticsOf(read);
-    QVERIFY2(errors.size() >= 1 && errors[0].startsWith(path + u":6: "_s) &&
+    const int line = lineOf(xml, older ? "<image_base64" : "<file");
+    QVERIFY2(errors.size() >= 1 && errors[0].startsWith(path + u":%1: "_s.arg(line)) &&
                  errors[0].contains(message),
              qPrintable(errors.join(u'\n')));
 }

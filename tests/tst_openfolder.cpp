@@ -243,8 +243,8 @@ void tst_OpenFolder::textsThatDoNotFitAreWarnedOf()
     const QString gift = folder + u"/questions.gift:"_s;
     const QStringList expected{
         gift + u"2: предупреждение: текстът на въпроса не се побира в полето за въпроса"_s,
-        gift + u"5: предупреждение: отговорът не се побира в полето си"_s,
-        gift + u"10: предупреждение: отговорът не се побира в полето си, едно от пет в редица"_s,
+        gift + u"14: предупреждение: отговорът не се побира в полето си дори когато отговорите "
+               "са един под друг"_s,
     };
     const Ran checked = runWithoutDisplay({u"--check"_s, folder});
     QCOMPARE(checked.exitCode, 0);

@@ -507,14 +507,6 @@
         <translation>текстът на въпроса не се побира в полето за въпроса: ученикът трябва да го превърта или да чете дума, разделена на два реда</translation>
     </message>
     <message>
-        <source>the choice does not fit its answer box, one of five side by side: the learner has to scroll it or read a word broken across two lines</source>
-        <translation>отговорът не се побира в полето си, едно от пет в редица: ученикът трябва да го превърта или да чете дума, разделена на два реда</translation>
-    </message>
-    <message>
-        <source>the choice does not fit its answer box: the learner has to scroll it or read a word broken across two lines</source>
-        <translation>отговорът не се побира в полето си: ученикът трябва да го превърта или да чете дума, разделена на два реда</translation>
-    </message>
-    <message>
         <source>the switch row ends in the word “%1”, which counts as 0: end it in the digit 1 to turn the switch on, or in 0 to leave it off</source>
         <translation>редът на ключа завършва с думата „%1“, която се брои за 0: завършете го с цифрата 1, за да включите ключа, или с 0, за да остане изключен</translation>
     </message>
@@ -602,6 +594,10 @@
             <numerusform>при провеждане тестът има %n въпрос%2; нужни са поне %1</numerusform>
             <numerusform>при провеждане тестът има %n въпроса%2; нужни са поне %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the choice does not fit its answer box, even with the answers one under another across the window: the learner has to scroll it or read a word broken across two lines</source>
+        <translation>отговорът не се побира в полето си дори когато отговорите са един под друг през целия прозорец: ученикът трябва да го превърта или да чете дума, разделена на два реда</translation>
     </message>
 </context>
 <context>
@@ -1058,6 +1054,14 @@
     <message>
         <source>the question names more than %1 pictures of its own; the window shows one</source>
         <translation>въпросът назовава повече от %1 свои картини; прозорецът показва една</translation>
+    </message>
+    <message>
+        <source>the answer shows a picture, and izpit shows only the question&apos;s: the answer is shown without it</source>
+        <translation>отговорът показва картина, а izpit показва само картината на въпроса: отговорът се показва без нея</translation>
+    </message>
+    <message>
+        <source>the feedback shows a picture, and izpit shows only the question&apos;s: the feedback is shown without it</source>
+        <translation>коментарът показва картина, а izpit показва само картината на въпроса: коментарът се показва без нея</translation>
     </message>
 </context>
 <context>

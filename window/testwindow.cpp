@@ -465,17 +465,48 @@ void TestWindow::setZoom(Zoom zoom)
     m_zoom = zoom;
     m_style->setFactor(m_zoom.factor());
     styleControls();
-    m_zoom.layOut(this, choiceRowFor(m_run.shownChoiceCount()));
-    QWidget *client = m_scrollArea->widget();
-    client->setFixedSize(m_zoom.scaled(clientSize()));
+    setFont(m_zoom.scaled(windowFont()));
+    placeControls();
     drawBars();
     showQuestionPicture();
     zoomDialogs();
-    // As large as the client area, as far as the screen has room; past that
-    // the client area scrolls.
+    centreOnScreen();
+}
+
+// Every control at its place for the current question at the zoom, and the
+// window as large as the client area, as far as the screen has room; past
+// that the client area scrolls. A window grown for a question's answers
+// stays on the screen.
+void TestWindow::placeControls()
+{
+    const AnswerLayout layout = answerLayout();
+    for (int i = 0; i < int(Place::Count); ++i) {
+        if (auto *control = findChild<QWidget *>(objectNameOf(Place(i))))
+            control->setGeometry(layout.placeOf(Place(i)));
+    }
+    QWidget *client = m_scrollArea->widget();
+    if (client->size() == layout.clientSize())
+        return;
+    client->setFixedSize(layout.clientSize());
+    // The bars' parts stand where the bars stood.
+    drawBars();
     const QSize whole(client->width(), client->height() + menuBar()->sizeHint().height());
     setFixedSize(whole.boundedTo(freeArea()));
-    centreOnScreen();
+    const QRect free = screen()->availableGeometry();
+    if (const int below = frameGeometry().bottom() - free.bottom(); isVisible() && below > 0)
+        move(x(), std::max(free.top(), y() - below));
+}
+
+// The answers of the current question side by side, or stacked when they
+// do not show whole side by side; measured as the window draws them.
+AnswerLayout TestWindow::answerLayout() const
+{
+    const Question &question = m_run.shownQuestion();
+    QStringList answers;
+    for (int i = 0; !question.isTyped() && i < m_run.shownArrangedCount(); ++i)
+        answers.append(m_run.shownArranged(i));
+    return AnswerLayout(questionBoxText(), answers, m_zoom, font(),
+                        m_zoom == Zoom() ? nullptr : m_style);
 }
 
 // The message boxes and dialogs over the window follow its zoom: they are
@@ -772,16 +803,12 @@ void TestWindow::showAnswers()
 {
     const Question &question = m_run.shownQuestion();
     const int count = question.isTyped() ? 0 : m_run.shownArrangedCount();
-    const ChoiceRow row = choiceRowFor(count);
     const bool typed = question.isTyped();
+    placeControls();
     // What shows is shown first, so that a focus on what no longer shows can
     // go to it.
     QList<std::pair<QWidget *, bool>> controls;
     for (int i = 0; i < Test::MaxChoices; ++i) {
-        m_answerBoxes[i]->setGeometry(m_zoom.scaled(placeOf(answerBox(i), row)));
-        m_optionButtons[i]->setGeometry(m_zoom.scaled(placeOf(optionButton(i), row)));
-        m_tickBoxes[i]->setGeometry(m_zoom.scaled(placeOf(tickBox(i), row)));
-        m_pairBoxes[i]->setGeometry(m_zoom.scaled(placeOf(pairBox(i), row)));
         const bool shown = i < count;
         controls += {{m_answerBoxes[i], shown},
                      {m_optionButtons[i], shown && question.kind == Question::Kind::OneChoice},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "answerlayout.h"
 #include "confirmation.h"
 #include "picturebook.h"
 #include "testrun.h"
@@ -62,8 +63,9 @@ class ZoomStyle;
 //
 // The window is laid out at its designed size or at a zoom of it (setZoom);
 // the displays place what they draw relative to the controls, whatever the
-// zoom. A zoom larger than the screen scrolls the client area, which follows
-// the focus.
+// zoom. A question whose answers do not show whole side by side has them
+// stacked, and the window grows to hold them (AnswerLayout). A window larger
+// than the screen scrolls the client area, which follows the focus.
 //
 // After grading, Ctrl+S and Ctrl+P keep the review: a ReviewDocument built from
 // the run, saved as PDF or printed (KeepReview). A results file is kept by a
@@ -133,6 +135,8 @@ private:
     void saveReview();
     void printReview();
     void zoomTo(Zoom zoom);
+    void placeControls();
+    AnswerLayout answerLayout() const;
 
     // Displays.
     void showSlot();

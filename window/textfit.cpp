@@ -27,6 +27,24 @@ bool breaksBetweenWords(const QTextBlock &block)
     return true;
 }
 
+// Texts are measured in a real text box, so that its frame, margins, scroll
+// bar and line breaking are exactly those of the window's boxes.
+void measure(TextBox &box, const QString &text, QSize size, const QFont &font,
+             QStyle *style = nullptr)
+{
+    box.setAttribute(Qt::WA_DontShowOnScreen);
+    // A style reaches no child of the box of itself.
+    if (style) {
+        for (QScrollBar *bar : box.findChildren<QScrollBar *>())
+            bar->setStyle(style);
+        box.setStyle(style);
+    }
+    box.setFont(font);
+    box.resize(size);
+    box.setText(text);
+    box.show();
+}
+
 } // namespace
 
 bool showsWhole(const TextBox &box)
@@ -43,4 +61,29 @@ bool showsWhole(const TextBox &box)
 bool fitsInBox(const QString &text, Place place, ChoiceRow row)
 {
     return TextMeasure().fits(text, place, row);
+}
+
+bool fitsInBox(const QString &text, QSize size)
+{
+    TextBox box;
+    measure(box, text, size, windowFont());
+    return showsWhole(box);
+}
+
+std::optional<int> heightToShowWhole(const QString &text, int width, int most, const QFont &font,
+                                     QStyle *style)
+{
+    TextBox box;
+    measure(box, text, QSize(width, most), font, style);
+    if (!showsWhole(box))
+        return std::nullopt;
+    // A taller box never needs its scroll bar where a lower one does not.
+    int low = 0;
+    int high = most;
+    while (high - low > 1) {
+        const int middle = (low + high) / 2;
+        box.resize(width, middle);
+        (showsWhole(box) ? high : low) = middle;
+    }
+    return high;
 }

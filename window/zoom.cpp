@@ -5,7 +5,6 @@
 
 #include <QFont>
 #include <QPixmap>
-#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -79,14 +78,4 @@ QPixmap Zoom::scaled(const QPixmap &picture, qreal pixelRatio) const
                         : picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     drawn.setDevicePixelRatio(pixelRatio);
     return drawn;
-}
-
-void Zoom::layOut(QWidget *window, ChoiceRow row) const
-{
-    window->setFont(scaled(windowFont()));
-    for (int i = 0; i < int(Place::Count); ++i) {
-        const auto place = Place(i);
-        if (auto *control = window->findChild<QWidget *>(objectNameOf(place)))
-            control->setGeometry(scaled(placeOf(place, row)));
-    }
 }

@@ -8,7 +8,6 @@
 
 class QFont;
 class QPixmap;
-class QWidget;
 
 // How large the window is drawn, as a share of its designed size: every place
 // of the layout, the font and the pictures alike. The learner zooms in steps
@@ -48,11 +47,6 @@ public:
     // size, on a screen of `pixelRatio` device pixels to a pixel: scaled
     // smoothly from the picture as kept, so as sharp as it can be.
     QPixmap scaled(const QPixmap &picture, qreal pixelRatio) const;
-
-    // Lays out `window` at this size: its font, and every control at its
-    // place in the layout, found by the place's name, the answer boxes and
-    // option buttons in `row`.
-    void layOut(QWidget *window, ChoiceRow row) const;
 
 private:
     static Zoom atStep(int step);
